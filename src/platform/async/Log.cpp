@@ -1,0 +1,49 @@
+#include "platform/async/Log.h"
+
+#include "platform/async/OperationCancelled.h"
+
+#include <fmt/format.h>
+
+#include <mutex>
+#include <utility>
+
+namespace Platform::Log {
+namespace {
+
+std::recursive_mutex mutex;
+Capture::Sink currentSink;
+
+} // namespace
+
+void Error(std::string_view message) {
+    const std::scoped_lock lock(mutex);
+    if (currentSink) {
+        currentSink(message);
+    } else {
+        fmt::print(stderr, "error: {}\n", message);
+    }
+}
+
+void Exception(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const OperationCancelled&) {
+        return;
+    } catch (const std::exception& error) {
+        Error(error.what());
+    } catch (...) {
+        Error("Unknown failure");
+    }
+}
+
+Capture::Capture(Sink sink) {
+    const std::scoped_lock lock(mutex);
+    previous = std::exchange(currentSink, std::move(sink));
+}
+
+Capture::~Capture() {
+    const std::scoped_lock lock(mutex);
+    currentSink = std::move(previous);
+}
+
+} // namespace Platform::Log
