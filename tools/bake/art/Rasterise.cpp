@@ -7,7 +7,8 @@
 namespace Bake::Art {
 namespace {
 
-template <typename T> using Object = std::unique_ptr<T, decltype(&g_object_unref)>;
+template <typename T>
+using Object = std::unique_ptr<T, decltype(&g_object_unref)>;
 
 void ThrowIfSet(GError* error) {
     if (error != nullptr) {

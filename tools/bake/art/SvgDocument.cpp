@@ -51,7 +51,8 @@ std::string ReadText(const std::filesystem::path& file) {
     return (std::ostringstream() << in.rdbuf()).str();
 }
 
-template <std::size_t Count> void ReadNumbers(pugi::xml_attribute attribute, std::array<float, Count>& numbers) {
+template <std::size_t Count>
+void ReadNumbers(pugi::xml_attribute attribute, std::array<float, Count>& numbers) {
     std::istringstream in(attribute.value());
     for (float& number : numbers) {
         if (attribute && !(in >> number)) {
@@ -94,8 +95,8 @@ bool Prune(xml_node parent, const RenderOptions& options, bool wanted) {
         return std::ranges::find(ids, IdOf(node)) != ids.end();
     };
     for (const xml_node child : std::vector<xml_node>(parent.begin(), parent.end())) {
-        const bool drawn = !Is(child, "defs") && !Is(child, "symbol") && !Is(child, "include") &&
-                           !Is(child, "style") && !listed(options.without, child);
+        const bool drawn = !Is(child, "defs") && !Is(child, "symbol") && !Is(child, "include") && !Is(child, "style") &&
+                           !listed(options.without, child);
         if (!drawn || !Prune(child, options, wanted || listed(options.only, child))) {
             parent.remove_child(child);
         }
