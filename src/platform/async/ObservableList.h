@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/async/Subject.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Platform {
+
+/// A list that reports every change.
+template <class T>
+class ObservableList {
+public:
+    auto begin() const { return items.begin(); }
+    auto end() const { return items.end(); }
+    size_t Count() const { return items.size(); }
+    const T& operator[](size_t index) const { return items.at(index); }
+    const std::vector<T>& Items() const { return items; }
+    bool Contains(const T& item) const { return std::ranges::find(items, item) != items.end(); }
+
+    void Add(T item) {
+        items.push_back(item);
+        added.Publish(item);
+    }
+
+    void Replace(size_t index, T item) {
+        const T old = std::exchange(items.at(index), item);
+        replaced.Publish(old, item);
+    }
+
+    void RemoveAt(size_t index) {
+        const T old = std::move(items.at(index));
+        items.erase(items.begin() + index);
+        removed.Publish(old);
+    }
+
+    /// Removes the first equal item.
+    bool Remove(const T& item) {
+        const size_t index = std::ranges::find(items, item) - items.begin();
+        const bool found = index < items.size();
+        if (found) {
+            RemoveAt(index);
+        }
+        return found;
+    }
+
+    /// Reports each item as removed.
+    void Clear() {
+        while (!items.empty()) {
+            RemoveAt(items.size() - 1);
+        }
+    }
+
+    const Subject<T>& Added() const { return added; }
+    const Subject<T>& Removed() const { return removed; }
+    /// The old item and the new one.
+    const Subject<T, T>& Replaced() const { return replaced; }
+
+private:
+    std::vector<T> items;
+    Subject<T> added;
+    Subject<T> removed;
+    Subject<T, T> replaced;
+};
+
+} // namespace Platform
