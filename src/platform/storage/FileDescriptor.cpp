@@ -1,0 +1,94 @@
+#include "platform/storage/FileDescriptor.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace Platform {
+
+namespace {
+
+constexpr mode_t NewFileMode = 0644;
+constexpr std::size_t ReadChunk = 64 * 1024;
+
+/// Repeats a system call for as long as signals interrupt it.
+auto Uninterrupted(auto call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
+} // namespace
+
+FileDescriptor::FileDescriptor(std::filesystem::path path, int flags)
+    : path(std::move(path)), descriptor(open(this->path.c_str(), flags | O_CLOEXEC, NewFileMode)) {
+    if (descriptor < 0) {
+        Fail("open");
+    }
+}
+
+FileDescriptor::~FileDescriptor() {
+    close(descriptor);
+}
+
+std::string FileDescriptor::ReadToEnd() {
+    std::string bytes;
+    if (struct stat status; fstat(descriptor, &status) == 0) {
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    }
+    std::array<char, ReadChunk> chunk;
+    while (const auto count = Uninterrupted([&] { return read(descriptor, chunk.data(), chunk.size()); })) {
+        if (count < 0) {
+            Fail("read");
+        }
+        bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+void FileDescriptor::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count = Uninterrupted([&] { return write(descriptor, bytes.data(), bytes.size()); });
+        if (count < 0) {
+            Fail("write");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+void FileDescriptor::Sync() {
+    if (Uninterrupted([&] { return fsync(descriptor); }) < 0) {
+        Fail("sync");
+    }
+}
+
+bool FileDescriptor::TryLock() {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        return true;
+    }
+    if (errno != EWOULDBLOCK) {
+        Fail("lock");
+    }
+    return false;
+}
+
+void FileDescriptor::Lock() {
+    if (Uninterrupted([&] { return flock(descriptor, LOCK_EX); }) < 0) {
+        Fail("lock");
+    }
+}
+
+void FileDescriptor::Fail(std::string_view verb) const {
+    const int reason = errno;
+    throw std::system_error(reason, std::generic_category(), fmt::format("Cannot {} {}", verb, path.string()));
+}
+
+} // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// An open file of the operating system, closed with this object. Failures throw std::system_error.
+class FileDescriptor {
+public:
+    /// `flags` are those of open(2).
+    FileDescriptor(std::filesystem::path path, int flags);
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    std::string ReadToEnd();
+    void Write(std::string_view bytes);
+    void Sync();
+
+    /// Takes the file's exclusive lock, which lasts until it is closed. False when another holder has it.
+    bool TryLock();
+    /// Waits for the same lock.
+    void Lock();
+
+private:
+    [[noreturn]] void Fail(std::string_view verb) const;
+
+    std::filesystem::path path;
+    int descriptor;
+};
+
+} // namespace Platform
