@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+/// The kinds of asset in the catalogue, and what the bundle of each holds. A key is unique within its kind.
+namespace Platform::AssetType {
+
+/// Header: the root node.
+inline constexpr std::string_view Template = "Template";
+/// Header: {"type": a registered data class, "value": its fields}.
+inline constexpr std::string_view Data = "Data";
+/// Header: {"sprites": [{"name", "page", "rect": [x, y, width, height] from the top left, and optionally
+/// "border": [left, top, right, bottom], "pivot": [x, y], "pixelsPerUnit"}]}. Blobs: the pages, as PNG or JPEG.
+inline constexpr std::string_view Atlas = "Atlas";
+/// As an atlas of one sprite, which goes by the asset's key.
+inline constexpr std::string_view Sprite = "Sprite";
+/// One blob: the font file.
+inline constexpr std::string_view Font = "Font";
+/// One blob: the sound file.
+inline constexpr std::string_view Audio = "Audio";
+/// One blob: the film.
+inline constexpr std::string_view Video = "Video";
+/// One blob: any bytes.
+inline constexpr std::string_view File = "File";
+
+} // namespace Platform::AssetType
