@@ -5,7 +5,7 @@
 namespace Platform {
 
 bool CatalogueEntry::HasLabel(std::string_view label) const {
-    return std::ranges::contains(labels, label);
+    return std::ranges::find(labels, label) != labels.end();
 }
 
 } // namespace Platform

@@ -11,7 +11,8 @@ BakedContent::BakedContent(std::vector<StoredAsset> assets, const Cache& cache)
       loaded(this->assets.size()) {}
 
 const Asset* BakedContent::Find(std::string_view key, std::string_view type) const {
-    const auto found = std::ranges::find_if(assets, [&](const auto& asset) { return asset.key == key && asset.type == type; });
+    const auto found =
+        std::ranges::find_if(assets, [&](const auto& asset) { return asset.key == key && asset.type == type; });
     return found == assets.end() ? nullptr : &Loaded(found - assets.begin());
 }
 

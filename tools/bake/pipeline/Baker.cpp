@@ -80,7 +80,7 @@ Baker::Assets Baker::ImportAll() {
             jobs.push_back({file, &importer});
         }
     }
-    std::ranges::stable_sort(jobs, {}, &Job::file);
+    std::ranges::sort(jobs, {}, [](const Job& job) { return std::tie(job.file, job.importer->code); });
     ForEachInParallel(jobs.size(), [&](std::size_t index) {
         Job& job = jobs[index];
         problems.Guard(job.file, [&] { job.made = ImportFile(*job.importer, job.file); });
@@ -130,11 +130,12 @@ std::string Baker::Signature(const fs::path& code, int version) const {
 Baker::Assets Baker::CombineAll(Assets assets) {
     Assets combined;
     for (const auto& combiner : Registry<Combiner>::All()) {
-        const auto taken = std::ranges::stable_partition(
-            assets, [&](const StoredAsset& asset) { return asset.type != combiner.step->Takes(); });
-        const Assets pieces(taken.begin(), taken.end());
-        assets.erase(taken.begin(), taken.end());
-        problems.Guard(combiner.code, [&] { std::ranges::move(Combine(combiner, pieces), std::back_inserter(combined)); });
+        const auto isTaken = [&](const StoredAsset& asset) { return asset.type == combiner.step->Takes(); };
+        Assets pieces;
+        std::ranges::copy_if(assets, std::back_inserter(pieces), isTaken);
+        std::erase_if(assets, isTaken);
+        problems.Guard(combiner.code,
+                       [&] { std::ranges::move(Combine(combiner, pieces), std::back_inserter(combined)); });
     }
     std::ranges::move(combined, std::back_inserter(assets));
     return assets;

@@ -35,4 +35,5 @@ private:
 } // namespace Bake
 
 /// Adds an Importer, a Combiner or a Check to the bake. Write it in the class's .cpp file, inside its namespace.
-#define NYRA_BAKE_STEP(Class) [[maybe_unused]] static const bool registered##Class = ::Bake::Registry<Class::Step>::Add<Class>()
+#define NYRA_BAKE_STEP(Class)                                                                                          \
+    [[maybe_unused]] static const bool registered##Class = ::Bake::Registry<Class::Step>::Add<Class>()

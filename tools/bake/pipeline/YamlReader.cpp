@@ -97,7 +97,7 @@ Json YamlReader::ConvertMap(const YAML::Node& map) {
         }
     }
     for (const auto& [name, value] : defaults.items()) {
-        object.emplace(name, value);
+        object.emplace(name, std::move(value));
     }
     return object;
 }
@@ -105,7 +105,7 @@ Json YamlReader::ConvertMap(const YAML::Node& map) {
 Json YamlReader::Include(const YAML::Node& name) {
     const bool fromRoot = name.Scalar().starts_with("assets/");
     const auto file = ((fromRoot ? "" : files.back().parent_path()) / name.Scalar()).lexically_normal();
-    if (std::ranges::contains(files, file)) {
+    if (std::ranges::find(files, file) != files.end()) {
         throw SourceError(Where(name.Mark()), file.string() + " includes itself");
     }
     try {
