@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/async/FrameLoop.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+/// Holds the one current scene and the persistent nodes that outlive it, and calls their components.
+class World final : public Ambient<World>, public Owner {
+public:
+    /// `services` injects the persistent nodes and is the parent of each scene's container.
+    explicit World(Container& services);
+    ~World();
+
+    Node& Persistent() const { return *persistent; }
+    Node& Scene() const { return *scene; }
+    /// Empty before the first load.
+    const std::string& SceneName() const { return scene->Name(); }
+
+    /// At the end of the frame, destroys the scene and puts an instance of `layout` in its place. Its components are
+    /// created and enabled, SceneLoaded is published, they are started, and then the task ends.
+    Task<> LoadScene(std::string name, std::shared_ptr<const Node> layout);
+
+    const Subject<std::string>& SceneUnloading() const { return sceneUnloading; }
+    const Subject<std::string>& SceneLoaded() const { return sceneLoaded; }
+
+    /// The first active node whose path ends so, in the scene or else among the persistent ones. A leading slash ties
+    /// the path to the top.
+    Node* Find(std::string_view pathEnd) const;
+
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> all = scene->GetAllInChildren<T>(includeInactive);
+        std::ranges::copy(persistent->GetAllInChildren<T>(includeInactive), std::back_inserter(all));
+        return all;
+    }
+
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const {
+        const std::vector<T*> all = FindAll<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    /// Destroys every node now. For the end of the application, while its services are still there.
+    void Clear();
+
+private:
+    friend class Component;
+    friend class Node;
+
+    /// The components that want one of the per-frame callbacks, in the order of their enabling.
+    struct TickList {
+        Component::Ticking Component::* state;
+        void (Component::*callback)();
+        std::vector<Ref<Component>> components;
+    };
+
+    static std::unique_ptr<Node> MakeRoot(Container& container);
+    static void Retire(const std::vector<Component*>& components, const std::vector<Node*>& nodes);
+    static void Retire(Node& root);
+
+    void Enlist(Component& component);
+    void DestroyLater(Object& object) { doomed.emplace_back(object); }
+    void StartComponents();
+    void Tick(TickList& list);
+    void DestroyDoomed();
+    void UnloadScene();
+
+    Container& services;
+    std::unique_ptr<Container> sceneServices;
+    std::unique_ptr<Node> persistent;
+    std::unique_ptr<Node> scene;
+
+    std::vector<Ref<Component>> unstarted;
+    std::vector<Ref<Object>> doomed;
+    TickList fixedUpdates;
+    TickList updates;
+    TickList lateUpdates;
+
+    Subject<std::string> sceneUnloading;
+    Subject<std::string> sceneLoaded;
+};
+
+} // namespace Platform
