@@ -12,9 +12,13 @@ void Detail::ThrowNotInjected(const TypeKey& key) {
     throw std::logic_error(fmt::format("{} was used before it was injected", key.name));
 }
 
-void* Detail::ResolveService(Container& container, const TypeKey& key) { return container.Resolve(key); }
+void* Detail::ResolveService(Container& container, const TypeKey& key) {
+    return container.Resolve(key);
+}
 
-Container::Container(Container* parent) : parent(parent) { BindInstance(*this); }
+Container::Container(Container* parent) : parent(parent) {
+    BindInstance(*this);
+}
 
 Container::~Container() {
     Shutdown();

@@ -32,7 +32,8 @@ private:
     T* service = nullptr;
 };
 
-/// A service that is looked up when it is used. It breaks a circle of constructors: take the `Container&` and keep this.
+/// A service that is looked up when it is used. It breaks a circle of constructors: take the `Container&` and keep
+/// this.
 template <class T>
 class Lazy {
 public:

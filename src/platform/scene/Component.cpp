@@ -11,7 +11,9 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-void Component::DestroyComponent() { World::Get().DestroyLater(*this); }
+void Component::DestroyComponent() {
+    World::Get().DestroyLater(*this);
+}
 
 void Component::Refresh() {
     if (!created && !dying && node->IsActive()) {

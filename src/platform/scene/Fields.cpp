@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::string_view SourceKey = "$source";
 
-std::string SourceOf(const Json& json) { return json.is_object() ? json.value(SourceKey, "") : ""; }
+std::string SourceOf(const Json& json) {
+    return json.is_object() ? json.value(SourceKey, "") : "";
+}
 
 void Expect(bool holds, std::string_view wanted, const Json& json, const ReadContext& context) {
     if (!holds) {
@@ -114,11 +116,17 @@ void ReadPlain(std::string& value, const Json& json, ReadContext& context) {
     value = json.is_string() ? json.get<std::string>() : json.dump();
 }
 
-void ReadPlain(Vec2& value, const Json& json, ReadContext& context) { ReadVector(value, 2, json, context); }
+void ReadPlain(Vec2& value, const Json& json, ReadContext& context) {
+    ReadVector(value, 2, json, context);
+}
 
-void ReadPlain(Vec3& value, const Json& json, ReadContext& context) { ReadVector(value, 2, json, context); }
+void ReadPlain(Vec3& value, const Json& json, ReadContext& context) {
+    ReadVector(value, 2, json, context);
+}
 
-void ReadPlain(Vec4& value, const Json& json, ReadContext& context) { ReadVector(value, 4, json, context); }
+void ReadPlain(Vec4& value, const Json& json, ReadContext& context) {
+    ReadVector(value, 4, json, context);
+}
 
 void ReadPlain(Rect& value, const Json& json, ReadContext& context) {
     const auto numbers = ReadAs<Vec4>(json, context);
@@ -138,6 +146,8 @@ void ReadPlain(LayerMask& value, const Json& json, ReadContext& context) {
     }
 }
 
-void ReadPlain(Json& value, const Json& json, ReadContext&) { value = json; }
+void ReadPlain(Json& value, const Json& json, ReadContext&) {
+    value = json;
+}
 
 } // namespace Platform

@@ -11,7 +11,9 @@ Node::Node(std::string name) : name(std::move(name)) {}
 
 Node::~Node() = default;
 
-std::string Node::Path() const { return parent == nullptr ? "" : parent->Path() + '/' + name; }
+std::string Node::Path() const {
+    return parent == nullptr ? "" : parent->Path() + '/' + name;
+}
 
 std::vector<Node*> Node::CopyChildren() const {
     std::vector<Node*> copy;
@@ -98,7 +100,9 @@ void Node::SetSiblingIndex(int index) {
     }
 }
 
-void Node::Destroy() { World::Get().DestroyLater(*this); }
+void Node::Destroy() {
+    World::Get().DestroyLater(*this);
+}
 
 void Node::DestroyChildren() {
     for (const auto& child : children) {

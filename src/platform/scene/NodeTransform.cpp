@@ -35,11 +35,17 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
     Change(pose.anchorMax, max, true);
 }
 
-void Node::SetPivot(Vec2 value) { Change(pose.pivot, value, true); }
+void Node::SetPivot(Vec2 value) {
+    Change(pose.pivot, value, true);
+}
 
-void Node::SetAnchoredPosition(Vec2 value) { Change(pose.position, Vec3(value, pose.position.z), false); }
+void Node::SetAnchoredPosition(Vec2 value) {
+    Change(pose.position, Vec3(value, pose.position.z), false);
+}
 
-void Node::SetSizeDelta(Vec2 value) { Change(pose.sizeDelta, value, true); }
+void Node::SetSizeDelta(Vec2 value) {
+    Change(pose.sizeDelta, value, true);
+}
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
@@ -49,7 +55,7 @@ void Node::SetOffsets(Vec2 min, Vec2 max) {
 Rect Node::WorldRect() const {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 point = ToWorld(Vec3(LocalRect().At(corner), 0));
         min = glm::min(min, point);
         max = glm::max(max, point);
@@ -63,13 +69,21 @@ void Node::TouchLayout() {
     }
 }
 
-void Node::SetLocalPosition(Vec3 value) { Change(pose.position, value - Vec3(AnchorPoint(), 0), false); }
+void Node::SetLocalPosition(Vec3 value) {
+    Change(pose.position, value - Vec3(AnchorPoint(), 0), false);
+}
 
-void Node::SetLocalScale(Vec3 value) { Change(pose.scale, value, false); }
+void Node::SetLocalScale(Vec3 value) {
+    Change(pose.scale, value, false);
+}
 
-void Node::SetLocalAngles(Vec3 value) { Change(pose.angles, value, false); }
+void Node::SetLocalAngles(Vec3 value) {
+    Change(pose.angles, value, false);
+}
 
-void Node::SetPosition(Vec3 value) { SetLocalPosition(parent != nullptr ? parent->ToLocal(value) : value); }
+void Node::SetPosition(Vec3 value) {
+    SetLocalPosition(parent != nullptr ? parent->ToLocal(value) : value);
+}
 
 Vec3 Node::ToLocal(Vec3 world) const {
     const glm::mat3 axes(WorldMatrix());

@@ -32,7 +32,9 @@ bool Add(std::string_view name, const std::type_info& type, Maker make) {
     return GetTables().byType.emplace(type, make).second;
 }
 
-std::unique_ptr<Component> Make(std::string_view name) { return MakeFrom(GetTables().byName, name); }
+std::unique_ptr<Component> Make(std::string_view name) {
+    return MakeFrom(GetTables().byName, name);
+}
 
 std::unique_ptr<Component> MakeLike(const Component& component) {
     return MakeFrom(GetTables().byType, std::type_index(typeid(component)));

@@ -11,25 +11,17 @@ struct NamedAnchor {
 };
 
 const NamedAnchor NamedAnchors[] = {
-    {"center", {0.5, 0.5, 0.5, 0.5}},
-    {"top", {0.5, 1, 0.5, 1}},
-    {"bottom", {0.5, 0, 0.5, 0}},
-    {"left", {0, 0.5, 0, 0.5}},
-    {"right", {1, 0.5, 1, 0.5}},
-    {"top-left", {0, 1, 0, 1}},
-    {"top-right", {1, 1, 1, 1}},
-    {"bottom-left", {0, 0, 0, 0}},
-    {"bottom-right", {1, 0, 1, 0}},
-    {"stretch", {0, 0, 1, 1}},
-    {"stretch-top", {0, 1, 1, 1}},
-    {"stretch-bottom", {0, 0, 1, 0}},
-    {"stretch-left", {0, 0, 0, 1}},
-    {"stretch-right", {1, 0, 1, 1}},
-    {"stretch-x", {0, 0.5, 1, 0.5}},
+    {"center", {0.5, 0.5, 0.5, 0.5}}, {"top", {0.5, 1, 0.5, 1}},       {"bottom", {0.5, 0, 0.5, 0}},
+    {"left", {0, 0.5, 0, 0.5}},       {"right", {1, 0.5, 1, 0.5}},     {"top-left", {0, 1, 0, 1}},
+    {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}},   {"bottom-right", {1, 0, 1, 0}},
+    {"stretch", {0, 0, 1, 1}},        {"stretch-top", {0, 1, 1, 1}},   {"stretch-bottom", {0, 0, 1, 0}},
+    {"stretch-left", {0, 0, 0, 1}},   {"stretch-right", {1, 0, 1, 1}}, {"stretch-x", {0, 0.5, 1, 0.5}},
     {"stretch-y", {0.5, 0, 0.5, 1}},
 };
 
-bool IsComponentKey(std::string_view key) { return !key.empty() && key.front() >= 'A' && key.front() <= 'Z'; }
+bool IsComponentKey(std::string_view key) {
+    return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
+}
 
 /// A node's own keys, which are those in lower case.
 struct NodeKeys {
@@ -182,6 +174,8 @@ private:
     std::vector<Node*> holders;
 };
 
-std::shared_ptr<Node> ReadTemplate(const Json& root, ReadContext& context) { return TemplateReader(context).Read(root); }
+std::shared_ptr<Node> ReadTemplate(const Json& root, ReadContext& context) {
+    return TemplateReader(context).Read(root);
+}
 
 } // namespace Platform

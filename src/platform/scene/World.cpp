@@ -158,7 +158,8 @@ void World::DestroyDoomed() {
         } else if (auto* component = dynamic_cast<Component*>(object)) {
             Retire({component}, {});
             component->node->TouchLayout();
-            std::erase_if(component->node->components, [component](const auto& held) { return held.get() == component; });
+            std::erase_if(component->node->components,
+                          [component](const auto& held) { return held.get() == component; });
         }
     }
     doomed.clear();

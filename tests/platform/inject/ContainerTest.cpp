@@ -1,4 +1,5 @@
 #include "platform/inject/Container.h"
+
 #include "support/LoopTest.h"
 
 namespace Platform {
