@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Component.h"
+
+#include <optional>
+#include <vector>
+
+namespace Platform {
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+};
+
+/// Shows the world from its node, looking along +z. Cameras are drawn over one another, lowest depth first.
+/// Screen points are pixels from the bottom left.
+class Camera final : public Component {
+public:
+    static constexpr std::uint32_t AllLayers = ~0u;
+
+    /// The active and enabled cameras, lowest depth first.
+    static std::vector<Camera*> All();
+    /// The first of them that is marked `main`, or null.
+    static Camera* Main();
+
+    void Describe(Fields& fields) override;
+
+    float Depth() const { return depth; }
+    void SetDepth(float value) { depth = value; }
+
+    /// One bit for each layer that it draws.
+    std::uint32_t CullingMask() const { return cullingMask; }
+    void SetCullingMask(std::uint32_t value) { cullingMask = value; }
+
+    /// The colour that it fills its viewport with first; none keeps what lies beneath.
+    const std::optional<Color>& Background() const { return background; }
+    void SetBackground(std::optional<Color> value) { background = value; }
+
+    /// Its part of the screen, from (0, 0) to (1, 1).
+    const Rect& ViewportRect() const { return viewport; }
+    void SetViewportRect(const Rect& value) { viewport = value; }
+
+    /// When set, it draws into this texture instead of the screen.
+    const TexturePtr& TargetTexture() const { return target; }
+    void SetTargetTexture(TexturePtr value) { target = std::move(value); }
+
+    bool IsOrthographic() const { return orthographic; }
+    /// Half the height of the view, in world units.
+    float OrthographicSize() const { return orthographicSize; }
+    void SetOrthographicSize(float value) { orthographicSize = value; }
+    /// From the bottom of the view to its top, in degrees.
+    float FieldOfView() const { return fieldOfView; }
+    void SetFieldOfView(float value) { fieldOfView = value; }
+
+    Rect PixelRect() const;
+    float PixelWidth() const { return PixelRect().width; }
+    float PixelHeight() const { return PixelRect().height; }
+    float Aspect() const;
+    Mat4 ViewProjection() const;
+
+    /// The result's z is the distance in front of the camera.
+    Vec3 WorldToScreen(Vec3 point) const;
+    /// The point `distance` in front of the camera. Outside the viewport it extrapolates.
+    Vec3 ScreenToWorld(Vec2 point, float distance = 0) const;
+    Vec3 WorldToViewport(Vec3 point) const;
+    Vec3 ViewportToWorld(Vec2 point, float distance = 0) const;
+    Ray ScreenToRay(Vec2 point) const;
+
+private:
+    Mat4 CameraToWorld() const;
+    Vec2 HalfView(float distance) const;
+
+    float depth = 0;
+    std::uint32_t cullingMask = AllLayers;
+    std::optional<Color> background;
+    Rect viewport{0, 0, 1, 1};
+    TexturePtr target;
+    bool orthographic = true;
+    float orthographicSize = 6;
+    float fieldOfView = 60;
+    bool main = false;
+};
+
+} // namespace Platform

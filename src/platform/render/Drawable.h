@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+class Camera;
+class DrawList;
+
+/// A component that cameras draw while it is active and enabled: by sorting order, then from far to near, then in
+/// the order of the hierarchy.
+class Drawable : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+
+    /// By default, whether the camera's culling mask has the node's layer.
+    virtual bool IsSeenBy(const Camera& camera) const;
+    /// An overlay is drawn after every camera and by none of them; its world units are the screen's pixels.
+    virtual bool IsOverlay() const { return false; }
+
+    /// Adds the geometry. The list's transform is the node's, and its state is put back afterwards.
+    virtual void Draw(DrawList& list) = 0;
+
+private:
+    int sortingOrder = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/async/Ambient.h"
+#include "platform/render/Texture.h"
+
+#include <memory>
+#include <span>
+
+namespace Platform {
+
+class Camera;
+class Device;
+class Window;
+
+/// Draws the world's cameras into a window. It touches the graphics driver only when it is first asked to draw;
+/// that call throws when there is no OpenGL ES 3.
+class Renderer : public Ambient<Renderer> {
+public:
+    explicit Renderer(Window& window);
+    ~Renderer();
+
+    /// Draws a frame and shows it.
+    void Present();
+    /// Draws a frame and reads it back, at the screen's size.
+    Bitmap Screenshot();
+
+private:
+    Device& GetDevice();
+    void DrawFrame();
+
+    Window& window;
+    std::unique_ptr<Device> device;
+};
+
+} // namespace Platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/math/Vec.h"
+#include "platform/render/Bitmap.h"
+
+#include <memory>
+
+namespace Platform {
+
+struct TextureOptions {
+    /// Keeps the picture smooth when it is drawn small. Turn it off for one that changes often.
+    bool mipmaps = true;
+    /// Wraps around instead of clamping at the edges.
+    bool repeat = false;
+};
+
+/// A picture that can be drawn. It lives in memory and reaches the graphics device only when it is first drawn.
+class Texture {
+public:
+    explicit Texture(Bitmap pixels, TextureOptions options = {}) : pixels(std::move(pixels)), options(options) {}
+
+    int Width() const { return pixels.Width(); }
+    int Height() const { return pixels.Height(); }
+    Vec2 Size() const { return Vec2(Width(), Height()); }
+    const TextureOptions& Options() const { return options; }
+
+    const Bitmap& Pixels() const { return pixels; }
+    /// The pixels, for writing now: the change shows at the next draw. Do not keep the reference.
+    Bitmap& Edit() {
+        ++revision;
+        return pixels;
+    }
+
+    /// Counts the edits, so that the device can tell when its copy is stale.
+    std::uint64_t Revision() const { return revision; }
+
+private:
+    Bitmap pixels;
+    TextureOptions options;
+    std::uint64_t revision = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace Platform
