@@ -25,6 +25,8 @@ struct CatalogueEntry {
     bool IsRemote() const { return HasLabel(RemoteLabel); }
     /// A bundle is named after its contents, so a changed asset never meets a stale copy.
     std::string FileName() const { return hash + ".bundle"; }
+
+    bool operator==(const CatalogueEntry&) const = default;
 };
 
 } // namespace Platform

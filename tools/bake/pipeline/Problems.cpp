@@ -1,6 +1,7 @@
 #include "bake/pipeline/Problems.h"
 
 #include "bake/pipeline/SourceError.h"
+#include "platform/scene/ReadContext.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/exceptions.h>
@@ -15,6 +16,8 @@ void Problems::Guard(const std::string& where, const std::function<void()>& work
     try {
         work();
     } catch (const SourceError& failure) {
+        AddLine(failure.what());
+    } catch (const Platform::ContentError& failure) {
         AddLine(failure.what());
     } catch (const YAML::Exception& failure) {
         Add(failure.mark.is_null() ? where : fmt::format("{}:{}", where, failure.mark.line + 1), failure.msg);

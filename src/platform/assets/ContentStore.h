@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/assets/AssetKind.h"
+#include "platform/assets/AtlasBinder.h"
+#include "platform/assets/BundleStore.h"
+#include "platform/async/Ambient.h"
+
+#include <set>
+
+namespace Platform {
+
+class ReadContext;
+
+/// Loads assets by key. An asset is in memory once, and only for as long as someone holds it.
+class ContentStore final : public Ambient<ContentStore>, public Owner {
+public:
+    ContentStore(ContentPlaces places, WebClient& web);
+    ~ContentStore() { GetLifetime().End(); }
+
+    const Catalogue& GetCatalogue() const { return bundles.GetCatalogue(); }
+    BundleStore& Bundles() { return bundles; }
+    AtlasBinder& Atlases() { return atlases; }
+
+    /// Takes a frame at least, and downloads the asset first if need be. Gives null when the key is that of another
+    /// class of asset, and throws when there is no such key. A sprite in an atlas has the key "Atlas[Sprite]" or
+    /// "Atlas/Sprite" and keeps its atlas loaded. A template comes dormant, with those of its atlases bound that are on the device.
+    template <class T>
+    Task<std::shared_ptr<T>> Load(std::string key) {
+        return AssetAs<T>(Load(std::move(key), &KindOf<T>));
+    }
+
+    Task<AssetHandle> Load(std::string key, const AssetKind* kind);
+
+    /// Null unless the asset is in memory.
+    AssetHandle FindLoaded(const std::string& key, const AssetKind& kind) const;
+
+    /// Reads a bundle that is on the device, here and now; for the little that cannot wait a frame.
+    Bundle ReadNow(std::string_view key, std::string_view type) const;
+
+    /// Makes the template `key` the world's scene, under that name. See World::LoadScene.
+    Task<> LoadScene(std::string key);
+
+private:
+    struct Slot {
+        std::weak_ptr<void> asset;
+        Task<AssetHandle> loading;
+    };
+
+    using Read = std::function<AssetHandle(ReadContext&)>;
+
+    Task<AssetHandle> LoadAnew(std::string key, const AssetKind* kind);
+    Task<AssetHandle> LoadSprite(CatalogueEntry entry);
+    Task<AssetHandle> LoadAtlasSprite(std::string address);
+    Task<AssetHandle> LoadAtlas(CatalogueEntry entry);
+    Task<AssetHandle> LoadDescribed(CatalogueEntry entry, const AssetKind* kind);
+    Task<AssetHandle> ReadWithReferences(std::string key, Read read);
+    bool IsAtlasPresent(const std::string& name) const;
+    void OnDownloaded(const CatalogueEntry& entry);
+
+    BundleStore bundles;
+    AtlasBinder atlases;
+    std::map<std::pair<std::string, const AssetKind*>, Slot> slots;
+    /// Atlases that loaded assets refer to and that are still to be downloaded.
+    std::set<std::string> awaitedAtlases;
+};
+
+} // namespace Platform

@@ -1,0 +1,44 @@
+#include "platform/assets/WebClient.h"
+
+#include "platform/assets/Network.h"
+#include "platform/assets/Transfer.h"
+#include "platform/async/Wait.h"
+
+#include <cctype>
+
+namespace Platform {
+
+Task<std::string> WebClient::Fetch(WebRequest request) {
+    co_await NextFrame();
+    RequireNetwork(request);
+    if (gate) {
+        co_await gate(request);
+    }
+    Transfer transfer(request);
+    for (bool whole = false; !whole;) {
+        RequireNetwork(request);
+        whole = transfer.Advance();
+        if (request.onProgress) {
+            request.onProgress(transfer.Received());
+        }
+        co_await NextFrame();
+    }
+    co_return transfer.TakeBody();
+}
+
+std::string WebClient::AddressOf(const std::filesystem::path& path) {
+    std::string address = "file://";
+    for (const unsigned char character : std::filesystem::absolute(path).lexically_normal().string()) {
+        const bool isPlain = std::isalnum(character) != 0 || std::string_view("/-_.").contains(static_cast<char>(character));
+        address += isPlain ? std::string(1, static_cast<char>(character)) : fmt::format("%{:02X}", character);
+    }
+    return address;
+}
+
+void WebClient::RequireNetwork(const WebRequest& request) const {
+    if (!network.IsReachable()) {
+        throw WebError(fmt::format("Cannot fetch {}: there is no network", request.url));
+    }
+}
+
+} // namespace Platform
