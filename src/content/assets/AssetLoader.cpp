@@ -57,10 +57,10 @@ Task<> AssetLoader::Download(Process process, Labels labels) {
 Task<> AssetLoader::Download(Process process, ResourceLocations locations) {
     while (const std::int64_t total = (co_await IsDownloadRequired(locations)).totalDownloadBytes) {
         co_await store.Bundles().Download(locations, Guard([process, total](std::int64_t downloaded) {
-            if (process) {
-                process({downloaded, total});
-            }
-        }));
+                                              if (process) {
+                                                  process({downloaded, total});
+                                              }
+                                          }));
     }
 }
 

@@ -8,7 +8,8 @@ namespace Revizidur::AssetSystem {
 AtlasLoader::AtlasLoader(IAssetLoader& assetLoader) : assetLoader(assetLoader) {
     const AtlasBinder& binder = ContentStore::Get().Atlases();
     binder.Registered().Subscribe(*this, [this](const std::string& name) { registeredAtlasses.insert(name); });
-    binder.Requested().Subscribe(*this, [this](const std::string& name, const AtlasBinder::Bind& bind) { LoadAtlas(name, bind).Forget(); });
+    binder.Requested().Subscribe(
+        *this, [this](const std::string& name, const AtlasBinder::Bind& bind) { LoadAtlas(name, bind).Forget(); });
 }
 
 void AtlasLoader::Dispose() {

@@ -14,7 +14,8 @@ public:
     virtual ~IAssetLoader() = default;
 
     /// Keeps the whole atlas loaded, until `UnloadAsset<Sprite>(SpriteAddress(atlas, key))`.
-    Task<std::shared_ptr<Sprite>> LoadSprite(std::string_view atlas, std::string_view key, CancellationToken token = {}) {
+    Task<std::shared_ptr<Sprite>> LoadSprite(std::string_view atlas, std::string_view key,
+                                             CancellationToken token = {}) {
         return LoadAsset<Sprite>(SpriteAddress(atlas, key), std::move(token));
     }
 
@@ -59,7 +60,8 @@ public:
 
 protected:
     virtual Task<AssetHandle> Load(std::string key, const AssetKind* kind, CancellationToken token) = 0;
-    virtual Task<std::vector<AssetHandle>> LoadAll(std::string label, const AssetKind* kind, CancellationToken token) = 0;
+    virtual Task<std::vector<AssetHandle>> LoadAll(std::string label, const AssetKind* kind,
+                                                   CancellationToken token) = 0;
     virtual void Unload(const std::string& key, const AssetKind& kind) = 0;
 
 private:

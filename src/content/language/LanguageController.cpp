@@ -28,7 +28,8 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
 
 } // namespace
 
-LanguageController::LanguageController(IAssetManager& assetManager, IAssetLoader& assetLoader) : assetLoader(assetLoader) {
+LanguageController::LanguageController(IAssetManager& assetManager, IAssetLoader& assetLoader)
+    : assetLoader(assetLoader) {
     assetManager.IsAssetInitialized().Subscribe(*this, [this](bool isInitialized) {
         if (isInitialized && !isLanguageReady.Value()) {
             InitializeAsync().Forget();

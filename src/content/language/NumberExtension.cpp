@@ -45,7 +45,8 @@ std::string FormatFloatShortened(float value, const ILanguageController& languag
 }
 
 std::string FormatIntShortened(int value, const ILanguageController& language, int thousandLimit, int digits) {
-    return FormatFloatShortened(static_cast<float>(value), language, value < thousandLimit ? 0 : digits, static_cast<float>(thousandLimit));
+    return FormatFloatShortened(static_cast<float>(value), language, value < thousandLimit ? 0 : digits,
+                                static_cast<float>(thousandLimit));
 }
 
 } // namespace Com::Pelvanto::Nyra::LanguageSystem::NumberExtension

@@ -20,8 +20,10 @@ std::string FormatFloat(float value, int digits = 1);
 std::string FormatFloat01(float value, int digits = 1);
 
 /// 1500000 is "1.5M", with the suffix of the current language.
-std::string FormatFloatShortened(float value, const ILanguageController& language, int digits = 1, float thousandLimit = 10000);
+std::string FormatFloatShortened(float value, const ILanguageController& language, int digits = 1,
+                                 float thousandLimit = 10000);
 /// The same, with no decimals below the limit.
-std::string FormatIntShortened(int value, const ILanguageController& language, int thousandLimit = 10000, int digits = 0);
+std::string FormatIntShortened(int value, const ILanguageController& language, int thousandLimit = 10000,
+                               int digits = 0);
 
 } // namespace Com::Pelvanto::Nyra::LanguageSystem::NumberExtension

@@ -7,9 +7,10 @@ namespace Revizidur::LanguageSystem::SystemLanguageExtension {
 namespace {
 
 /// In the order of the enumeration.
-constexpr std::array<std::string_view, 40> Codes{
-    "ad", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "iw", "hu", "is",
-    "in", "it", "ja", "jo", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "es", "sw", "th", "tr", "uk", "vi"};
+constexpr std::array<std::string_view, 40> Codes{"ad", "ar", "eu", "by", "bg", "ca", "zh", "cs", "da", "nl",
+                                                 "en", "et", "fo", "fi", "fr", "de", "el", "iw", "hu", "is",
+                                                 "in", "it", "ja", "jo", "lv", "lt", "no", "pl", "pt", "ro",
+                                                 "ru", "sh", "sk", "sl", "es", "sw", "th", "tr", "uk", "vi"};
 
 } // namespace
 

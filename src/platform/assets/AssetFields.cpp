@@ -21,13 +21,15 @@ AssetHandle ReadAsset(const Json& json, ReadContext& context, const AssetKind& k
     return content != nullptr && !key.empty() ? content->GetAsset(key, kind) : nullptr;
 }
 
-void FieldTraits<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& value, const Json& json, ReadContext& context) {
+void FieldTraits<std::shared_ptr<Sprite>>::Read(std::shared_ptr<Sprite>& value, const Json& json,
+                                                ReadContext& context) {
     const std::string name = ReadAssetKey(json, context, AssetType::Sprite);
     auto* content = context.Find<IContentReferences>();
     value = content != nullptr && !name.empty() ? content->GetSprite(name) : nullptr;
 }
 
-void FieldTraits<std::shared_ptr<Sprite>>::Copy(std::shared_ptr<Sprite>& to, const std::shared_ptr<Sprite>& from, Cloner& /*cloner*/) {
+void FieldTraits<std::shared_ptr<Sprite>>::Copy(std::shared_ptr<Sprite>& to, const std::shared_ptr<Sprite>& from,
+                                                Cloner& /*cloner*/) {
     to = from;
     if (ContentStore* store = ContentStore::Find(); store != nullptr && from) {
         store->Atlases().RequestFor(*from);

@@ -43,8 +43,9 @@ constexpr AssetKind MakeAssetKind() {
                     return AssetTraits<T>::Decode(std::move(key), std::move(bundle));
                 }};
     } else {
-        static_assert(requires(T& data, Fields& fields) { data.Describe(fields); },
-                      "An asset is a data class with Describe, or has AssetTraits");
+        static_assert(
+            requires(T& data, Fields& fields) { data.Describe(fields); },
+            "An asset is a data class with Describe, or has AssetTraits");
         return {AssetType::Data};
     }
 }

@@ -54,7 +54,8 @@ void BundleStore::RestoreUpdate() {
 }
 
 Task<bool> BundleStore::UpdateCatalogue() {
-    const std::string text = co_await web.Fetch({AddressOf(Catalogue::FileName), CatalogueByteLimit, WebPurpose::Catalogue});
+    const std::string text =
+        co_await web.Fetch({AddressOf(Catalogue::FileName), CatalogueByteLimit, WebPurpose::Catalogue});
     Catalogue updated = Merged(catalogue, Catalogue::Parse(text));
     if (updated.Entries() == catalogue.Entries()) {
         co_return false;

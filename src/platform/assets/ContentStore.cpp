@@ -80,7 +80,8 @@ Task<AssetHandle> ContentStore::LoadAnew(std::string key, const AssetKind* kind)
     const CatalogueEntry entry = *found;
     co_await bundles.Download({entry});
     if (kind->decode != nullptr) {
-        co_return co_await RunInBackground([key, kind, read = bundles.Reader(entry)] { return kind->decode(key, read()); });
+        co_return co_await RunInBackground(
+            [key, kind, read = bundles.Reader(entry)] { return kind->decode(key, read()); });
     }
     if (entry.type == AssetType::Atlas) {
         co_return co_await LoadAtlas(entry);
@@ -89,7 +90,8 @@ Task<AssetHandle> ContentStore::LoadAnew(std::string key, const AssetKind* kind)
 }
 
 Task<AssetHandle> ContentStore::LoadSprite(CatalogueEntry entry) {
-    const SpriteSheet sheet = co_await RunInBackground([read = bundles.Reader(entry)] { return SpriteSheet::Decode(read()); });
+    const SpriteSheet sheet =
+        co_await RunInBackground([read = bundles.Reader(entry)] { return SpriteSheet::Decode(read()); });
     co_return std::make_shared<Sprite>(entry.key, sheet.sprites.at(0).frame);
 }
 
@@ -106,7 +108,8 @@ Task<AssetHandle> ContentStore::LoadAtlasSprite(std::string address) {
 }
 
 Task<AssetHandle> ContentStore::LoadAtlas(CatalogueEntry entry) {
-    const SpriteSheet sheet = co_await RunInBackground([read = bundles.Reader(entry)] { return SpriteSheet::Decode(read()); });
+    const SpriteSheet sheet =
+        co_await RunInBackground([read = bundles.Reader(entry)] { return SpriteSheet::Decode(read()); });
     const std::shared_ptr<SpriteAtlas> atlas = atlases.Atlas(entry.key);
     for (const auto& [name, frame] : sheet.sprites) {
         atlas->Declare(name)->SetFrame(frame);
@@ -116,7 +119,8 @@ Task<AssetHandle> ContentStore::LoadAtlas(CatalogueEntry entry) {
 }
 
 Task<AssetHandle> ContentStore::LoadDescribed(CatalogueEntry entry, const AssetKind* kind) {
-    const auto bundle = co_await RunInBackground([read = bundles.Reader(entry)] { return std::make_shared<Bundle>(read()); });
+    const auto bundle =
+        co_await RunInBackground([read = bundles.Reader(entry)] { return std::make_shared<Bundle>(read()); });
     co_return co_await ReadWithReferences(entry.key, [bundle, kind](ReadContext& context) -> AssetHandle {
         if (kind->type == AssetType::Template) {
             return ReadTemplate(bundle->header, context);

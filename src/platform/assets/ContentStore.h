@@ -23,7 +23,8 @@ public:
 
     /// Takes a frame at least, and downloads the asset first if need be. Gives null when the key is that of another
     /// class of asset, and throws when there is no such key. A sprite in an atlas has the key "Atlas[Sprite]" or
-    /// "Atlas/Sprite" and keeps its atlas loaded. A template comes dormant, with those of its atlases bound that are on the device.
+    /// "Atlas/Sprite" and keeps its atlas loaded. A template comes dormant, with those of its atlases bound that are on
+    /// the device.
     template <class T>
     Task<std::shared_ptr<T>> Load(std::string key) {
         return AssetAs<T>(Load(std::move(key), &KindOf<T>));

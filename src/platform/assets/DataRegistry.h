@@ -3,7 +3,8 @@
 #include "platform/assets/AssetFields.h"
 
 /// Lets "X.data.yaml" name a class with `Describe` as its type. Write it in the class's .cpp, inside its namespace.
-#define NYRA_DATA(Type) [[maybe_unused]] static const bool registeredData##Type = ::Platform::DataRegistry::Add<Type>(#Type);
+#define NYRA_DATA(Type)                                                                                                \
+    [[maybe_unused]] static const bool registeredData##Type = ::Platform::DataRegistry::Add<Type>(#Type);
 
 /// The data classes that the program contains.
 namespace Platform::DataRegistry {

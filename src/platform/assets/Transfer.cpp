@@ -20,7 +20,8 @@ Transfer::Transfer(const WebRequest& request) : url(request.url), byteLimit(requ
     }
     CURL* const handle = easy.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, request.purpose == WebPurpose::Web ? "http,https" : "http,https,file");
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR,
+                     request.purpose == WebPurpose::Web ? "http,https" : "http,https,file");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MostRedirects);

@@ -29,7 +29,8 @@ Task<std::string> WebClient::Fetch(WebRequest request) {
 std::string WebClient::AddressOf(const std::filesystem::path& path) {
     std::string address = "file://";
     for (const unsigned char character : std::filesystem::absolute(path).lexically_normal().string()) {
-        const bool isPlain = std::isalnum(character) != 0 || std::string_view("/-_.").contains(static_cast<char>(character));
+        const bool isPlain =
+            std::isalnum(character) != 0 || std::string_view("/-_.").contains(static_cast<char>(character));
         address += isPlain ? std::string(1, static_cast<char>(character)) : fmt::format("%{:02X}", character);
     }
     return address;

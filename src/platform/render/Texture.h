@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math/Vec.h"
+#include "platform/math/Math.h"
 #include "platform/render/Bitmap.h"
 
 #include <memory>
@@ -17,15 +17,17 @@ struct TextureOptions {
 /// A picture that can be drawn. It lives in memory and reaches the graphics device only when it is first drawn.
 class Texture {
 public:
-    explicit Texture(Bitmap pixels, TextureOptions options = {}) : pixels(std::move(pixels)), options(options) {}
+    explicit Texture(Bitmap pixels, TextureOptions options = {})
+        : width(pixels.Width()), height(pixels.Height()), pixels(std::move(pixels)), options(options) {}
+    virtual ~Texture() = default;
 
-    int Width() const { return pixels.Width(); }
-    int Height() const { return pixels.Height(); }
+    int Width() const { return width; }
+    int Height() const { return height; }
     Vec2 Size() const { return Vec2(Width(), Height()); }
     const TextureOptions& Options() const { return options; }
 
     const Bitmap& Pixels() const { return pixels; }
-    /// The pixels, for writing now: the change shows at the next draw. Do not keep the reference.
+    /// The pixels, for writing now: the change shows at the next draw. Their size must stay.
     Bitmap& Edit() {
         ++revision;
         return pixels;
@@ -34,7 +36,13 @@ public:
     /// Counts the edits, so that the device can tell when its copy is stale.
     std::uint64_t Revision() const { return revision; }
 
+protected:
+    /// A texture with no pixels in memory.
+    Texture(int width, int height) : width(width), height(height), options{.mipmaps = false} {}
+
 private:
+    int width;
+    int height;
     Bitmap pixels;
     TextureOptions options;
     std::uint64_t revision = 1;

@@ -69,7 +69,8 @@ bool BakedContent::HasTag(const std::string& tag) const {
 }
 
 bool BakedContent::Is(const Asset& asset, const AssetKind& kind) {
-    return asset.type != AssetType::Data || DataRegistry::ClassOf(asset.header, ReadContext(nullptr, asset.source)).kind == &kind;
+    return asset.type != AssetType::Data ||
+           DataRegistry::ClassOf(asset.header, ReadContext(nullptr, asset.source)).kind == &kind;
 }
 
 const Asset& BakedContent::Loaded(std::size_t index) const {

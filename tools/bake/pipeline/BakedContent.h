@@ -28,7 +28,8 @@ public:
     template <class T>
     std::shared_ptr<T> Read(std::string_view key) const {
         const Asset* asset = Find(key, Platform::KindOf<T>.type);
-        return asset != nullptr && Is(*asset, Platform::KindOf<T>) ? std::static_pointer_cast<T>(Read(*asset)) : nullptr;
+        return asset != nullptr && Is(*asset, Platform::KindOf<T>) ? std::static_pointer_cast<T>(Read(*asset))
+                                                                   : nullptr;
     }
 
     bool HasAsset(const std::string& key, std::string_view type) const override;
@@ -36,7 +37,9 @@ public:
     bool HasTag(const std::string& tag) const override;
 
 private:
-    Platform::AssetHandle GetAsset(const std::string& /*key*/, const Platform::AssetKind& /*kind*/) override { return nullptr; }
+    Platform::AssetHandle GetAsset(const std::string& /*key*/, const Platform::AssetKind& /*kind*/) override {
+        return nullptr;
+    }
     std::shared_ptr<Platform::Sprite> GetSprite(const std::string& /*name*/) override { return nullptr; }
 
     static bool Is(const Asset& asset, const Platform::AssetKind& kind);

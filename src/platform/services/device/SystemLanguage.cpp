@@ -8,10 +8,10 @@ namespace Platform {
 namespace {
 
 /// The codes that locales use, in the order of the enumeration.
-constexpr std::array<std::string_view, 43> LocaleCodes{
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
-    "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro", "ru", "hr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
-    "zh", "zh", "hi"};
+constexpr std::array<std::string_view, 43> LocaleCodes{"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en",
+                                                       "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is", "id", "it",
+                                                       "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro", "ru", "hr", "sk",
+                                                       "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh", "hi"};
 static_assert(LocaleCodes.size() == static_cast<std::size_t>(SystemLanguage::Unknown));
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "platform/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+constexpr int Opaque = 255;
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view JpegSignature = "\xff\xd8";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface) {
+    if (!surface) {
+        throw std::runtime_error(std::string("Cannot read the image: ") + SDL_GetError());
+    }
+    return {surface, SDL_FreeSurface};
+}
+
+/// The codecs start themselves on first use, which is not safe on several threads at once.
+void StartCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+std::uint8_t Scale(int channel, int alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + Opaque / 2) / Opaque);
+}
+
+std::uint8_t Unscale(int channel, int alpha) {
+    return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min((channel * Opaque + alpha / 2) / alpha, Opaque));
+}
+
+std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    if (at + count > bytes.size()) {
+        throw std::runtime_error("The image is cut short");
+    }
+    std::uint64_t value = 0;
+    for (const char byte : bytes.substr(at, count)) {
+        value = value << 8 | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
+/// Walks a JPEG's segments up to the one that starts the frame.
+std::uint64_t JpegPixelCount(std::string_view bytes) {
+    for (std::size_t at = JpegSignature.size(); BigEndian(bytes, at, 1) == 0xff;) {
+        const auto marker = BigEndian(bytes, at + 1, 1);
+        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+            return BigEndian(bytes, at + 5, 2) * BigEndian(bytes, at + 7, 2);
+        }
+        if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xda)) {
+            break;
+        }
+        at += marker == 0xff ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+    }
+    throw std::runtime_error("The JPEG image has no frame");
+}
+
+std::uint64_t DeclaredPixelCount(std::string_view bytes) {
+    if (bytes.starts_with(PngSignature)) {
+        return BigEndian(bytes, 16, 4) * BigEndian(bytes, 20, 4);
+    }
+    if (bytes.starts_with(JpegSignature)) {
+        return JpegPixelCount(bytes);
+    }
+    throw std::runtime_error("The image is neither PNG nor JPEG");
+}
+
+std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+template <class Save>
+std::string Encode(Bitmap straight, Save save) {
+    StartCodecs();
+    for (Pixel& pixel : straight.Pixels()) {
+        if (pixel.a != Opaque) {
+            pixel = {Unscale(pixel.r, pixel.a), Unscale(pixel.g, pixel.a), Unscale(pixel.b, pixel.a), pixel.a};
+        }
+    }
+    const Surface surface =
+        Own(SDL_CreateRGBSurfaceWithFormatFrom(straight.Pixels().data(), straight.Width(), straight.Height(), 32,
+                                               straight.Width() * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+    stream.hidden.unknown.data1 = &bytes;
+    if (save(surface.get(), &stream) != 0) {
+        throw std::runtime_error(std::string("Cannot write the image: ") + SDL_GetError());
+    }
+    return bytes;
+}
+
+} // namespace
+
+Pixel Pixel::FromColor(Color color) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.f) * Opaque + 0.5f : 0);
+    };
+    const float alpha = std::clamp(color.a, 0.f, 1.f);
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
+}
+
+Color Pixel::ToColor() const {
+    const float alpha = std::max<float>(a, 1);
+    return {r / alpha, g / alpha, b / alpha, a / float{Opaque}};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+Bitmap Bitmap::Decode(std::string_view bytes, std::int64_t pixelLimit) {
+    if (DeclaredPixelCount(bytes) > static_cast<std::uint64_t>(pixelLimit)) {
+        throw std::runtime_error("The image is too large");
+    }
+    StartCodecs();
+    Surface surface = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* source = static_cast<const char*>(surface->pixels);
+    for (int row = 0; row < bitmap.height; ++row, source += surface->pitch) {
+        std::memcpy(&bitmap.At(0, row), source, bitmap.width * sizeof(Pixel));
+    }
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a != Opaque) {
+            pixel = {Scale(pixel.r, pixel.a), Scale(pixel.g, pixel.a), Scale(pixel.b, pixel.a), pixel.a};
+        }
+    }
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::string Bitmap::EncodeJpeg(int quality) const {
+    return Encode(*this, [quality](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, quality);
+    });
+}
+
+} // namespace Platform
