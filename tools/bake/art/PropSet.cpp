@@ -22,6 +22,16 @@ int CachedSize(int size) {
     return static_cast<int>(std::bit_ceil<unsigned>(std::clamp(size, SmallestCachedSize, LargestCachedSize)));
 }
 
+/// A few drawings skew a gradient by a right angle, which is infinite and makes the whole drawing fail.
+std::string WithoutInfiniteSkews(std::string body) {
+    for (const std::string_view skew : {"skewX(90)", "skewX(-90)", "skewY(90)", "skewY(-90)"}) {
+        for (auto at = body.find(skew); at != std::string::npos; at = body.find(skew, at)) {
+            body.erase(at, skew.size());
+        }
+    }
+    return body;
+}
+
 std::optional<std::string> ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
@@ -86,7 +96,7 @@ std::string PropSet::Source(const std::string& name) const {
     }
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)",
                        entry.value("width", DefaultGrid), entry.value("height", DefaultGrid),
-                       entry.value("body", std::string()));
+                       WithoutInfiniteSkews(entry.value("body", std::string())));
 }
 
 } // namespace Bake::Art
