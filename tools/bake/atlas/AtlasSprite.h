@@ -1,0 +1,25 @@
+#pragma once
+
+#include "bake/art/Raster.h"
+
+#include <array>
+
+namespace Bake {
+
+/// A finished sprite, on its way into an atlas.
+struct AtlasSprite {
+    static constexpr float DefaultPixelsPerUnit = 100;
+
+    std::string name;
+    Art::Raster picture;
+    /// Left, top, right, bottom, in pixels.
+    std::array<float, 4> border{};
+    /// As fractions, from the bottom left.
+    std::array<float, 2> pivot{0.5f, 0.5f};
+    float pixelsPerUnit = DefaultPixelsPerUnit;
+
+    /// Cuts the transparent margin away. The pivot stays on the same point of the drawing.
+    void Trim();
+};
+
+} // namespace Bake
