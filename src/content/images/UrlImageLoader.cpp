@@ -1,0 +1,82 @@
+#include "content/images/UrlImageLoader.h"
+
+#include "platform/assets/WebClient.h"
+#include "platform/async/WorkerPool.h"
+#include "platform/render/Sprite.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Sha256.h"
+
+namespace Com::Pelvanto::Nyra::Util::ImageUtils {
+
+namespace {
+
+constexpr std::string_view NameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+constexpr std::string_view Png = ".png";
+constexpr std::string_view Jpg = ".jpg";
+
+SpritePtr Decode(std::string_view bytes) {
+    const auto texture = std::make_shared<Texture>(Bitmap::Decode(bytes, UrlImageLoader::PixelLimit));
+    const Vec2 size = texture->Size();
+    return std::make_shared<Sprite>("", SpriteFrame{.texture = texture, .region = {0, 0, size.x, size.y}, .size = size, .pivot = {0, 0}});
+}
+
+} // namespace
+
+UrlImageLoader::UrlImageLoader() : dirPath(DataFolder::Get().Path() / "ImageCache") {
+    std::filesystem::create_directories(dirPath);
+}
+
+Task<SpritePtr> UrlImageLoader::GetImageFromUrl(std::string url) {
+    if (const auto loaded = loadedSprites.find(url); loaded != loadedSprites.end()) {
+        co_return loaded->second;
+    }
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        throw WebError("Not a web address: " + url);
+    }
+    SpritePtr sprite = co_await LoadCachedImage(url);
+    if (!sprite) {
+        sprite = co_await LoadImageFromUrl(url);
+        SaveImage(*sprite, url);
+    }
+    co_return loadedSprites.try_emplace(url, sprite).first->second;
+}
+
+std::string UrlImageLoader::GetFileName(std::string_view url) {
+    if (url.ends_with(Png) || url.ends_with(Jpg)) {
+        const std::string_view stem = url.substr(0, url.rfind('.'));
+        const std::size_t start = stem.find_last_not_of(NameCharacters) + 1;
+        if (start < stem.size()) {
+            return std::string(url.substr(start));
+        }
+    }
+    return Sha256::Hex(url).append(Png);
+}
+
+Task<SpritePtr> UrlImageLoader::LoadCachedImage(std::string url) {
+    return RunInBackground([file = dirPath / GetFileName(url)]() -> SpritePtr {
+        try {
+            return Decode(Files::Read(file));
+        } catch (const std::exception&) {
+            // Missing or damaged: either way the web has the picture.
+            return nullptr;
+        }
+    });
+}
+
+Task<SpritePtr> UrlImageLoader::LoadImageFromUrl(std::string url) {
+    std::string bytes = co_await WebClient::Get().Fetch({.url = url, .byteLimit = ByteLimit});
+    co_return co_await RunInBackground([bytes = std::move(bytes)] { return Decode(bytes); });
+}
+
+void UrlImageLoader::SaveImage(const Sprite& sprite, std::string_view url) const {
+    RunInBackground([pixels = sprite.GetTexture()->Pixels(), file = dirPath / GetFileName(url)] {
+        try {
+            Files::Write(file, file.extension() == Jpg ? pixels.EncodeJpeg() : pixels.EncodePng());
+        } catch (const std::exception&) {
+            // The next run fetches the picture again.
+        }
+    }).Forget();
+}
+
+} // namespace Com::Pelvanto::Nyra::Util::ImageUtils
