@@ -52,7 +52,8 @@ Task<> RemoteAssetDownloader::DownloadAllUntilWifi() {
 Task<ResourceLocations> RemoteAssetDownloader::GetLocations() {
     ResourceLocations locations;
     for (const std::string& label : Labels(labels)) {
-        const ResourceLocations found = co_await assetDownloader.GetResourceLocations(ContentLabels::RemoteWith(label), MergeMode::Intersection);
+        const ResourceLocations found =
+            co_await assetDownloader.GetResourceLocations(ContentLabels::RemoteWith(label), MergeMode::Intersection);
         locations.insert(locations.end(), found.begin(), found.end());
     }
     co_return locations;

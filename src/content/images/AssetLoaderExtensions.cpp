@@ -32,13 +32,15 @@ Task<bool> HasStoryImages(IAssetDownloader& downloader, int storyId) {
     if (storyId == 0) {
         co_return true;
     }
-    const DownloadRequirement requirement = co_await downloader.IsDownloadRequired(ContentLabels::OfEpisode(storyId, 0));
+    const DownloadRequirement requirement =
+        co_await downloader.IsDownloadRequired(ContentLabels::OfEpisode(storyId, 0));
     co_return !requirement.isRequired && HasCompleted<RemoteAssetDownloader>();
 }
 
 } // namespace
 
-Task<SpritePtr> GetThumbnail(IAssetLoader& loader, IAssetDownloader& downloader, int storyId, int episodeId, bool getDefault) {
+Task<SpritePtr> GetThumbnail(IAssetLoader& loader, IAssetDownloader& downloader, int storyId, int episodeId,
+                             bool getDefault) {
     if (co_await HasStoryImages(downloader, storyId)) {
         co_return co_await GetThumbnailForce(loader, storyId, episodeId);
     }
@@ -49,19 +51,23 @@ Task<SpritePtr> GetThumbnail(IAssetLoader& loader, IAssetDownloader& downloader,
 }
 
 Task<SpritePtr> GetThumbnailForce(IAssetLoader& loader, int storyId, int episodeId) {
-    return loader.LoadSprite(AtlasConstants::GetThumbnailsAtlas(storyId), ProjectConstants::StoryEpisodePrefixCapital(storyId, episodeId));
+    return loader.LoadSprite(AtlasConstants::GetThumbnailsAtlas(storyId),
+                             ProjectConstants::StoryEpisodePrefixCapital(storyId, episodeId));
 }
 
-Task<SpritePtr> GetClue(IAssetLoader& loader, IAssetDownloader& downloader, int storyId, int episodeId, std::string secretObject) {
+Task<SpritePtr> GetClue(IAssetLoader& loader, IAssetDownloader& downloader, int storyId, int episodeId,
+                        std::string secretObject) {
     if (!co_await HasStoryImages(downloader, storyId)) {
         co_return co_await loader.LoadSprite(DefaultsAtlas, DefaultClueImage);
     }
-    co_return co_await loader.LoadSprite(AtlasConstants::GetSecretObjectAtlas(storyId), ProjectConstants::SecretObjectName(storyId, episodeId, secretObject));
+    co_return co_await loader.LoadSprite(AtlasConstants::GetSecretObjectAtlas(storyId),
+                                         ProjectConstants::SecretObjectName(storyId, episodeId, secretObject));
 }
 
 Task<SpritePtr> GetMetaThumbnail(IAssetLoader& loader, IAssetDownloader& downloader, int buildingId, int levelId) {
     const bool isFirst = buildingId == 0 && levelId == 0;
-    if (!isFirst && HasCompleted<MetaAssetDownloader>() && !(co_await downloader.IsDownloadRequired(ContentLabels::OfMetaGame())).isRequired) {
+    if (!isFirst && HasCompleted<MetaAssetDownloader>() &&
+        !(co_await downloader.IsDownloadRequired(ContentLabels::OfMetaGame())).isRequired) {
         co_return co_await loader.LoadSprite(AtlasConstants::GetMetaGameAtlas(buildingId, levelId), MetaThumbnail);
     }
     co_return co_await loader.LoadSprite(AtlasConstants::GetMetaGameAtlas(0, 0), MetaThumbnail);

@@ -18,7 +18,8 @@ constexpr std::string_view Jpg = ".jpg";
 SpritePtr Decode(std::string_view bytes) {
     const auto texture = std::make_shared<Texture>(Bitmap::Decode(bytes, UrlImageLoader::PixelLimit));
     const Vec2 size = texture->Size();
-    return std::make_shared<Sprite>("", SpriteFrame{.texture = texture, .region = {0, 0, size.x, size.y}, .size = size, .pivot = {0, 0}});
+    return std::make_shared<Sprite>(
+        "", SpriteFrame{.texture = texture, .region = {0, 0, size.x, size.y}, .size = size, .pivot = {0, 0}});
 }
 
 } // namespace
