@@ -1,0 +1,151 @@
+#include "bake/pictures/Figure.h"
+
+#include "bake/art/PropSet.h"
+#include "bake/pictures/Finish.h"
+#include "bake/pictures/Rgb.h"
+#include "bake/pipeline/SourceError.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Bake::Pictures {
+namespace {
+
+using Art::Raster;
+
+/// The height that is left of a thing lying flat.
+constexpr double Foreshortening = 0.62;
+constexpr std::uint8_t SolidAlpha = 96;
+/// Shares of a prop's size.
+constexpr float ShadowRoom = 0.3f;
+constexpr float RimWidth = 0.025f;
+
+int Share(int length, float share) {
+    return std::max(1, static_cast<int>(std::lround(length * share)));
+}
+
+Raster LoadProp(const Placement& placement, int size, const Art::PropSet& props) try {
+    return props.Get(placement.prop, size > 200 ? 512 : 256).Trimmed();
+} catch (const std::runtime_error& error) {
+    throw SourceError(placement.source, error.what());
+}
+
+Raster Posed(Raster prop, const Placement& placement, int size) {
+    const double scale = static_cast<double>(size) / std::max(prop.Width(), prop.Height());
+    Raster posed(size * 2, size * 2);
+    {
+        const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> source(
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(prop.Pixels().data()),
+                                                CAIRO_FORMAT_ARGB32, prop.Width(), prop.Height(),
+                                                prop.Width() * static_cast<int>(sizeof(Art::Pixel))),
+            cairo_surface_destroy);
+        const Raster::Canvas canvas = posed.OpenCanvas();
+        cairo_translate(canvas.get(), size, size);
+        cairo_scale(canvas.get(), scale, placement.pose == Pose::Lie ? scale * Foreshortening : scale);
+        cairo_rotate(canvas.get(), glm::radians(placement.turn));
+        cairo_scale(canvas.get(), placement.flip ? -1 : 1, 1);
+        cairo_set_source_surface(canvas.get(), source.get(), -prop.Width() / 2.0, -prop.Height() / 2.0);
+        cairo_paint(canvas.get());
+    }
+    return posed.Trimmed();
+}
+
+/// A black shape whose alpha is the mean of `shape`'s over `radius` pixels either way along a step.
+Raster Smeared(const Raster& shape, int radius, int stepX, int stepY) {
+    Raster smeared(shape.Width(), shape.Height());
+    for (int y = 0; y < shape.Height(); ++y) {
+        for (int x = 0; x < shape.Width(); ++x) {
+            int sum = 0;
+            for (int step = -radius; step <= radius; ++step) {
+                sum += shape
+                           .At(std::clamp(x + step * stepX, 0, shape.Width() - 1),
+                               std::clamp(y + step * stepY, 0, shape.Height() - 1))
+                           .alpha;
+            }
+            smeared.At(x, y).alpha = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+        }
+    }
+    return smeared;
+}
+
+Raster Silhouette(const Raster& shape, int blur) {
+    const auto once = [blur](const Raster& raster) { return Smeared(Smeared(raster, blur, 1, 0), blur, 0, 1); };
+    return once(once(shape));
+}
+
+/// Darkens the body towards its outline and towards its foot, which gives it weight.
+void Model(Raster& body, Art::Area box, int size) {
+    const Raster inside = Silhouette(body, Share(size, RimWidth));
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        const float down = static_cast<float>(y - box.y) / box.height;
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const float rim = glm::mix(0.42f, 1.f, inside.At(x, y).alpha / 255.f);
+            Recolour(body.At(x, y), [&](Rgb colour) { return colour * rim * (1.06f - 0.26f * down * down); });
+        }
+    }
+}
+
+/// The body pressed flat around its foot.
+Raster Footprint(const Raster& body, Art::Area box, int size) {
+    const int width = Share(box.width, 1.12f);
+    const int height = Share(size, 0.13f);
+    Raster footprint(body.Width(), body.Height());
+    footprint.Draw(body.Cropped({box.x, box.y + box.height / 2, box.width, box.height / 2 + 1}).Scaled(width, height),
+                   box.x - (width - box.width) / 2, box.y + box.height - Share(height, 0.65f));
+    return Silhouette(footprint, Share(size, 0.025f));
+}
+
+Raster ShadowOf(const Raster& body, Art::Area box, int size, Pose pose) {
+    Raster shadow(body.Width(), body.Height());
+    switch (pose) {
+    case Pose::Stand:
+        shadow.Draw(Silhouette(body, Share(size, 0.05f)), Share(size, 0.03f), 0, 0.32f);
+        shadow.Draw(Footprint(body, box, size), 0, 0, 0.8f);
+        break;
+    case Pose::Lie:
+        shadow.Draw(Silhouette(body, Share(size, 0.025f)), 1, Share(size, 0.05f), 0.8f);
+        break;
+    case Pose::Hang:
+        shadow.Draw(Silhouette(body, Share(size, 0.03f)), Share(size, 0.03f), Share(size, 0.06f), 0.62f);
+        break;
+    case Pose::Fly:
+        break;
+    }
+    return shadow;
+}
+
+} // namespace
+
+Figure Figure::Draw(const Placement& placement, float saturation, const Art::PropSet& props) {
+    const int size = Share(static_cast<int>(placement.size), PaintScale);
+    Raster prop = LoadProp(placement, size, props);
+    ApplyFinish(prop, placement, saturation);
+    const Raster posed = Posed(std::move(prop), placement, size);
+
+    const int margin = Share(size, ShadowRoom);
+    const Art::Area box{margin, margin, posed.Width(), posed.Height()};
+    Figure figure;
+    figure.placement = &placement;
+    figure.body = posed.Cropped({-margin, -margin, box.width + 2 * margin, box.height + 2 * margin});
+    Model(figure.body, box, size);
+    figure.shadow = ShadowOf(figure.body, box, size, placement.pose);
+    const int above = placement.pose == Pose::Stand ? box.height - 2 : box.height / 2;
+    figure.x = static_cast<int>(placement.x * PaintScale) - box.width / 2 - margin;
+    figure.y = static_cast<int>(placement.y * PaintScale) - above - margin;
+    return figure;
+}
+
+Raster Figure::Whole() const {
+    Raster whole = shadow;
+    whole.Draw(body, 0, 0);
+    return whole;
+}
+
+Art::Area Figure::Bounds() const {
+    const Art::Area bounds = body.Bounds(SolidAlpha);
+    return {x + bounds.x, y + bounds.y, bounds.width, bounds.height};
+}
+
+} // namespace Bake::Pictures

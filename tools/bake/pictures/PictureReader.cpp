@@ -1,0 +1,135 @@
+#include "bake/pictures/Picture.h"
+#include "bake/pipeline/SourceError.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace Bake::Pictures {
+namespace {
+
+/// Turns the YAML of one file into a Picture, refusing members that it does not know.
+class PictureReader {
+public:
+    explicit PictureReader(std::filesystem::path file) : file(std::move(file)) {}
+
+    Picture Read(const YAML::Node& root) const {
+        Expect(root, {"story", "episode", "room"},
+               {"saturation", "thumbnail", "objects", "secrets", "sets", "decor", "levels", "clueLevels"});
+        Picture picture;
+        picture.source = Where(root.Mark());
+        picture.story = root["story"].as<int>();
+        picture.episode = root["episode"].as<int>();
+        picture.room = file.parent_path() / root["room"].as<std::string>();
+        Optional(root["saturation"], picture.saturation);
+        if (root["thumbnail"]) {
+            std::tie(picture.thumbnailX, picture.thumbnailY) = root["thumbnail"].as<std::pair<int, int>>();
+        }
+        AddPlacements(root["objects"], {"id", "prop", "at", "size"}, picture.objects);
+        AddPlacements(root["secrets"], {"id", "prop", "at", "size"}, picture.secrets);
+        AddPlacements(root["decor"], {"prop", "at", "size"}, picture.decor);
+        for (const auto& set : root["sets"]) {
+            AddPlacements(set.second, {"id", "at", "size"}, picture.sets, set.first.as<std::string>());
+        }
+        picture.levels = ReadLevels(root["levels"]);
+        picture.clueLevels = ReadLevels(root["clueLevels"]);
+        return picture;
+    }
+
+    std::string Where(const YAML::Mark& mark) const { return fmt::format("{}:{}", file.string(), mark.line + 1); }
+
+private:
+    using Members = std::initializer_list<std::string_view>;
+
+    template <class Value>
+    static void Optional(const YAML::Node& node, Value& value) {
+        if (node) {
+            value = node.as<Value>();
+        }
+    }
+
+    void Expect(const YAML::Node& map, Members required, Members optional) const {
+        for (const std::string_view member : required) {
+            if (!map[std::string(member)]) {
+                throw SourceError(Where(map.Mark()), fmt::format("\"{}\" is missing", member));
+            }
+        }
+        for (const auto& member : map) {
+            const auto name = member.first.as<std::string>();
+            if (std::ranges::count(required, name) + std::ranges::count(optional, name) == 0) {
+                throw SourceError(Where(member.first.Mark()), fmt::format("\"{}\" means nothing here", name));
+            }
+        }
+    }
+
+    Pose ReadPose(const YAML::Node& node) const {
+        static const std::map<std::string, Pose> poses = {
+            {"stand", Pose::Stand}, {"lie", Pose::Lie}, {"hang", Pose::Hang}, {"fly", Pose::Fly}};
+        const auto found = poses.find(node.as<std::string>("stand"));
+        if (found == poses.end()) {
+            throw SourceError(Where(node.Mark()), "a pose is stand, lie, hang or fly");
+        }
+        return found->second;
+    }
+
+    void AddPlacements(const YAML::Node& list, Members required, std::vector<Placement>& placements,
+                       const std::string& sharedProp = {}) const {
+        for (const YAML::Node& node : list) {
+            Expect(node, required, {"name", "pose", "turn", "flip", "behind", "finish", "after"});
+            Placement& placement = placements.emplace_back();
+            placement.source = Where(node.Mark());
+            placement.prop = node["prop"].as<std::string>(sharedProp);
+            placement.name = node["name"].as<std::string>(placement.prop);
+            std::tie(placement.x, placement.y) = node["at"].as<std::pair<float, float>>();
+            placement.size = node["size"].as<float>();
+            placement.pose = ReadPose(node["pose"]);
+            Optional(node["id"], placement.id);
+            Optional(node["turn"], placement.turn);
+            Optional(node["flip"], placement.flip);
+            Optional(node["behind"], placement.behind);
+            Optional(node["finish"], placement.finish);
+            Optional(node["after"], placement.after);
+        }
+    }
+
+    std::vector<Level> ReadLevels(const YAML::Node& list) const {
+        std::vector<Level> levels;
+        for (const YAML::Node& node : list) {
+            Level& level = levels.emplace_back();
+            Optional(node["mode"], level.mode);
+            Expect(node, {"mode", level.mode == "FindAll" ? "set" : "find"}, {"secret"});
+            level.source = Where(node.Mark());
+            Optional(node["find"], level.find);
+            Optional(node["set"], level.set);
+            Optional(node["secret"], level.secret);
+        }
+        return levels;
+    }
+
+    std::filesystem::path file;
+};
+
+} // namespace
+
+Picture ReadPicture(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw SourceError(file.string(), "cannot read the picture");
+    }
+    return ParsePicture((std::ostringstream() << in.rdbuf()).str(), file);
+}
+
+Picture ParsePicture(const std::string& text, const std::filesystem::path& file) {
+    const PictureReader reader(file);
+    try {
+        return reader.Read(YAML::Load(text));
+    } catch (const YAML::Exception& error) {
+        throw SourceError(reader.Where(error.mark), error.msg);
+    }
+}
+
+} // namespace Bake::Pictures

@@ -1,0 +1,166 @@
+#include "bake/pictures/PictureRules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+namespace Bake::Pictures {
+namespace {
+
+constexpr std::size_t LeastObjects = 40;
+constexpr std::size_t LeastLevels = 4;
+constexpr float LeastVisibleShare = 0.55f;
+constexpr std::array Modes = {"Hidden", "Difference", "FindAll"};
+
+/// What the camera can show at every aspect from 4:3 to 2.5:1, in the room's pixels.
+constexpr Art::Area Reach{500, 80, 1600, 1040};
+/// Where the list, the pause button, the timer and the hint button are at one aspect or another.
+constexpr std::array<Art::Area, 3> Interface = {{{500, 985, 1600, 135}, {500, 0, 150, 150}, {1900, 950, 200, 250}}};
+
+template <class... Values>
+void Report(Faults& faults, const std::string& where, fmt::format_string<Values...> message, Values&&... values) {
+    faults.push_back(fmt::format("{}: error: {}", where, fmt::format(message, std::forward<Values>(values)...)));
+}
+
+bool Contains(Art::Area area, float x, float y) {
+    return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
+}
+
+std::vector<Level> AllLevels(const Picture& picture) {
+    std::vector<Level> all = picture.levels;
+    all.insert(all.end(), picture.clueLevels.begin(), picture.clueLevels.end());
+    return all;
+}
+
+void CheckIds(const Picture& picture, Faults& faults) {
+    std::set<std::string> ids;
+    for (const Placement* each : picture.Findables()) {
+        if (!ids.insert(each->id).second) {
+            Report(faults, each->source, "the id \"{}\" is used twice", each->id);
+        }
+        if (!each->after.empty() && !FindProp(picture.objects, each->after)) {
+            Report(faults, each->source, "there is no \"{}\" for it to come after", each->after);
+        }
+    }
+}
+
+/// Only the members of one set may share a drawing or a name.
+void CheckNames(const Picture& picture, const NameTable& names, Faults& faults) {
+    std::map<std::string, const Placement*> claims;
+    for (const Placement* each : picture.Findables()) {
+        const Placement* firstOfSet = FindProp(picture.sets, each->prop);
+        const bool inSet = std::ranges::count(picture.sets, each->source, &Placement::source) > 0;
+        if (inSet && each != firstOfSet) {
+            continue;
+        }
+        const NameTable::Name* name = names.Thing(each->name);
+        if (!name || (inSet && !names.Set(each->prop))) {
+            Report(faults, each->source, "the table of names lacks \"{}\"", each->name);
+            continue;
+        }
+        std::set<std::string> answers(name->begin(), name->end());
+        answers.insert(each->prop);
+        const auto taken = std::ranges::find_if(
+            answers, [&](const std::string& answer) { return !claims.emplace(answer, each).second; });
+        if (taken != answers.end()) {
+            Report(faults, each->source, "something else already answers to \"{}\"", *taken);
+        }
+    }
+    for (const Placement& ornament : picture.decor) {
+        if (claims.contains(ornament.prop)) {
+            Report(faults, ornament.source, "decor must not look like the findable \"{}\"", ornament.prop);
+        }
+    }
+}
+
+void CheckLevel(const Picture& picture, const Level& level, Faults& faults) {
+    if (std::ranges::count(Modes, level.mode) == 0) {
+        Report(faults, level.source, "a mode is Hidden, Difference or FindAll");
+    }
+    if (level.find.empty() && !FindProp(picture.sets, level.set)) {
+        Report(faults, level.source, "the level has nothing to find");
+    }
+    std::set<std::string> earlier;
+    for (const std::string& prop : level.find) {
+        const Placement* target = FindProp(picture.objects, prop);
+        if (!target) {
+            Report(faults, level.source, "there is no object \"{}\"", prop);
+        } else if (!target->after.empty() && !earlier.contains(target->after)) {
+            Report(faults, level.source, "\"{}\" must be listed after \"{}\"", prop, target->after);
+        }
+        if (!earlier.insert(prop).second) {
+            Report(faults, level.source, "\"{}\" is listed twice", prop);
+        }
+    }
+}
+
+void CheckSecrets(const Picture& picture, Faults& faults) {
+    for (const Level& level : picture.clueLevels) {
+        if (!FindProp(picture.secrets, level.secret)) {
+            Report(faults, level.source, "a clue level needs one of the picture's secrets");
+        }
+    }
+    for (const Placement& secret : picture.secrets) {
+        if (std::ranges::count(AllLevels(picture), secret.prop, &Level::secret) != 1) {
+            Report(faults, secret.source, "a secret belongs in exactly one level");
+        }
+    }
+}
+
+void CheckVariety(const Picture& picture, Faults& faults) {
+    if (picture.objects.size() < LeastObjects) {
+        Report(faults, picture.source, "a picture needs {} objects or more", LeastObjects);
+    }
+    const auto played = [&](const char* mode) { return std::ranges::count(picture.levels, mode, &Level::mode) > 0; };
+    if (picture.levels.size() < LeastLevels || !std::ranges::all_of(Modes, played)) {
+        Report(faults, picture.source, "an episode needs {} levels or more, in all three modes", LeastLevels);
+    }
+}
+
+bool IsWithinReach(const Figure& figure) {
+    const Art::Area bounds = figure.Bounds();
+    const float left = bounds.x / PaintScale;
+    const float top = bounds.y / PaintScale;
+    const float right = left + bounds.width / PaintScale;
+    const float bottom = top + bounds.height / PaintScale;
+    const auto coversCentre = [&](Art::Area area) { return Contains(area, (left + right) / 2, (top + bottom) / 2); };
+    return Contains(Reach, left, top) && Contains(Reach, right, bottom) &&
+           std::ranges::none_of(Interface, coversCentre);
+}
+
+} // namespace
+
+Faults FaultsInLists(const Picture& picture, const NameTable& names) {
+    Faults faults;
+    CheckIds(picture, faults);
+    CheckNames(picture, names, faults);
+    for (const Level& level : AllLevels(picture)) {
+        CheckLevel(picture, level, faults);
+    }
+    CheckSecrets(picture, faults);
+    CheckVariety(picture, faults);
+    return faults;
+}
+
+Faults FaultsInSight(const Picture& picture, const Painting& painting) {
+    std::set<std::vector<const Placement*>> stagings;
+    for (const Level& level : AllLevels(picture)) {
+        stagings.insert(picture.ShownIn(level));
+    }
+    Faults faults;
+    for (const Figure& figure : painting.Figures()) {
+        const Placement& object = *figure.placement;
+        const auto hides = [&](const std::vector<const Placement*>& shown) {
+            return std::ranges::count(shown, &object) > 0 && painting.VisibleShare(figure, shown) < LeastVisibleShare;
+        };
+        if (std::ranges::any_of(stagings, hides)) {
+            Report(faults, object.source, "too much of the {} is covered", object.prop);
+        } else if (!IsWithinReach(figure)) {
+            Report(faults, object.source, "the {} is off the screen or under the interface", object.prop);
+        }
+    }
+    return faults;
+}
+
+} // namespace Bake::Pictures
