@@ -131,6 +131,29 @@ void EmbedProps(xml_node drawing, const PropSet& props, float pixelsPerUnit, con
     }
 }
 
+/// In a symbol without a view box, percentages should be shares of the size that the use gives it. The rasteriser
+/// takes them from the nearest view box instead, so each such use is given one.
+void GiveViewports(xml_node drawing, const SvgDocument& document) {
+    for (xml_node node : Subtree(drawing)) {
+        const std::string link = LinkOf(node).value();
+        const xml_node target = Is(node, "use") && link.starts_with('#') ? document.Find(link.substr(1)) : xml_node();
+        const std::string size =
+            fmt::format("{} {}", node.attribute("width").value(), node.attribute("height").value());
+        if (!Is(target, "symbol") || target.attribute("viewBox") || !node.attribute("width") ||
+            !node.attribute("height") || size.contains('%')) {
+            continue;
+        }
+        node.set_name("g");
+        xml_node viewport = node.append_child("svg");
+        for (const char* name : {"x", "y", "width", "height"}) {
+            viewport.append_attribute(name) = node.attribute(name).as_string("0");
+        }
+        viewport.append_attribute("viewBox") = ("0 0 " + size).c_str();
+        viewport.append_attribute("overflow") = "visible";
+        viewport.append_child("use").append_attribute("href") = link.c_str();
+    }
+}
+
 /// Makes `drawing`, which may be the copy of a sprite, the root of a file that scales as a whole.
 void MakeRoot(xml_node drawing, const SheetSprite& size) {
     drawing.set_name("svg");
@@ -231,6 +254,7 @@ Raster SvgDocument::Draw(xml_node source, const PropSet& props, const RenderOpti
     Prune(drawing, options, options.only.empty());
     MakeRoot(drawing, size);
     AddDefinitions(drawing);
+    GiveViewports(drawing, *this);
 
     try {
         if (size.width <= 0 || size.height <= 0) {

@@ -7,7 +7,8 @@
 int main(int argc, char** argv) try {
     using namespace Bake;
     if (argc != 3) {
-        fmt::print(stderr, "Paints an episode's picture with everything in it.\nUsage: nyra-picture X.picture.yaml X.png\n");
+        fmt::print(stderr,
+                   "Paints an episode's picture with everything in it.\nUsage: nyra-picture X.picture.yaml X.png\n");
         return EXIT_FAILURE;
     }
     const Pictures::Picture picture = Pictures::ReadPicture(argv[1]);
