@@ -14,7 +14,7 @@ namespace {
 
 constexpr int LargestPage = 4096;
 /// Each sprite's edge is repeated this far, so that filtering and the first mipmaps never reach a neighbour.
-constexpr int Gutter = 4;
+constexpr int Gutter = 8;
 
 struct Place {
     std::size_t page = 0;
