@@ -33,6 +33,18 @@ public:
 
     void Add(std::weak_ptr<Stoppable> work);
 
+    /// The work of one kind that it holds.
+    template <class Work>
+    std::vector<std::shared_ptr<Work>> All() const {
+        std::vector<std::shared_ptr<Work>> all;
+        for (const auto& work : works) {
+            if (auto found = std::dynamic_pointer_cast<Work>(work.lock())) {
+                all.push_back(std::move(found));
+            }
+        }
+        return all;
+    }
+
     /// Runs `action` at the next End or Reset.
     void OnEnd(std::function<void()> action);
 

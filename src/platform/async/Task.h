@@ -9,7 +9,7 @@
 
 namespace Platform {
 
-/// A handle on work that ends later, and the one thing that can be awaited. Copies share the work, and any number of
+/// A handle on work that ends later. Copies share the work, and any number of
 /// tasks may wait for it.
 ///
 /// A coroutine starts at once and runs to its first real wait. It belongs to the object it is a member of and to every
@@ -129,6 +129,13 @@ public:
     template <class U>
     auto await_transform(Task<U> task) {
         return Awaiter<U>{state, std::move(task)};
+    }
+
+    /// Whatever else has an end to wait for, such as a tween.
+    template <class Work>
+        requires requires(const Work& work) { work.AsTask(); }
+    auto await_transform(const Work& work) {
+        return await_transform(work.AsTask());
     }
 
 protected:
