@@ -6,6 +6,7 @@ set(NYRA_CONTENT_ADDRESS "" CACHE STRING "Address of the downloadable content; e
 set(NYRA_ATTRIBUTION_KEY "development" CACHE STRING "API key of the install-attribution service")
 set(NYRA_ADS_KEY "development" CACHE STRING "Application key of the ad-mediation service")
 set(NYRA_PUSH_ID "00000000-0000-4000-8000-000000000000" CACHE STRING "Application id of the push service")
+set(NYRA_SHARE_HOST "nyra.example" CACHE STRING "Host of the link that shared texts carry")
 
 option(NYRA_DEVELOPMENT "Build the debug tools into the game" OFF)
 option(NYRA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -1,6 +1,6 @@
 #include "core/remote/RemoteConfig.h"
-#include "core/util/TextUtility.h"
 #include <fmt/format.h>
+#include <sstream>
 
 namespace Com::Pelvanto::Nyra::LiveSystem {
 
@@ -9,18 +9,15 @@ std::string RemoteConfig::AdStoryEpisode() const {
 }
 
 void RemoteConfig::SetAdStoryEpisode(std::string_view text) {
-    const auto parts = TextUtility::Split(text, ';');
-    if (parts.size() < 3) {
-        return;
+    std::istringstream parts(std::string(text) + ';');
+    std::array<int, 3> numbers{};
+    for (int& number : numbers) {
+        char separator = 0;
+        if (!(parts >> number >> separator) || separator != ';') {
+            return;
+        }
     }
-    const auto story = TextUtility::ParseInt(parts[0]);
-    const auto episode = TextUtility::ParseInt(parts[1]);
-    const auto level = TextUtility::ParseInt(parts[2]);
-    if (story && episode && level) {
-        adStory = *story;
-        adEpisode = *episode;
-        adLevel = *level;
-    }
+    std::tie(adStory, adEpisode, adLevel) = std::tuple_cat(numbers);
 }
 
 } // namespace Com::Pelvanto::Nyra::LiveSystem

@@ -12,6 +12,11 @@ struct PrivacyPolicyConfig {
     int version = 0;
     /// By two-letter language code.
     std::map<std::string, std::string> text;
+
+    void DescribeJson(auto& members) {
+        members("version", version);
+        members("text", text);
+    }
 };
 
 /// The settings that can be changed without a release, with their built-in values.

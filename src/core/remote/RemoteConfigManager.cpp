@@ -1,4 +1,5 @@
 #include "core/remote/RemoteConfigManager.h"
+#include "core/util/JsonExtensions.h"
 #include "online/backend/FirebaseRemoteConfigWrapper.h"
 #include "online/backend/FirebaseWrapper.h"
 
@@ -48,7 +49,9 @@ void RemoteConfigManager::GetConfig() {
         setting = firebaseRemoteConfigWrapper.GetValue<T>(key).value_or(setting);
     });
     config.SetAdStoryEpisode(firebaseRemoteConfigWrapper.GetValue<std::string>(AdStoryEpisodeKey).value_or(""));
-    config.privacyPolicy = firebaseRemoteConfigWrapper.GetValue<PrivacyPolicyConfig>(PrivacyPolicyKey);
+    if (const auto policy = firebaseRemoteConfigWrapper.GetValue<Json>(PrivacyPolicyKey)) {
+        config.privacyPolicy = Revizidur::JsonHelper::JsonExtensions::FromValue<std::optional<PrivacyPolicyConfig>>(*policy);
+    }
 }
 
 } // namespace Com::Pelvanto::Nyra::LiveSystem

@@ -55,6 +55,11 @@ std::optional<double> FirebaseRemoteConfigWrapper::ToDouble(const std::string& t
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+std::optional<Json> FirebaseRemoteConfigWrapper::ToJson(const std::string& text) {
+    Json value = Json::parse(text, nullptr, false);
+    return value.is_discarded() ? std::nullopt : std::make_optional(std::move(value));
+}
+
 std::optional<std::string> FirebaseRemoteConfigWrapper::GetText(const std::string& key) const {
     if (!isRemoteConfigReady) {
         PelvantoLogger::LogError("Firebase remote config is not ready.");

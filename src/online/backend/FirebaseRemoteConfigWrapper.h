@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/util/JsonExtensions.h"
+#include "core/util/Prelude.h"
+#include "platform/storage/Json.h"
 #include "platform/services/backend/IRemoteConfig.h"
 #include <optional>
 
@@ -18,7 +19,7 @@ public:
     /// last fetch are served; if it refuses, none are.
     Task<> SetDefaults(IRemoteConfig::Values defaults);
 
-    /// Reads a text, boolean, number or JSON record. Nothing while no values are served, or when the value is not a T.
+    /// Reads a text, boolean, number or Json. Nothing while no values are served, or when the value is not a T.
     template <class T>
     std::optional<T> GetValue(const std::string& key) const {
         const std::optional<std::string> text = GetText(key);
@@ -34,7 +35,7 @@ public:
         } else if constexpr (std::floating_point<T>) {
             return ToDouble(*text);
         } else {
-            return JsonExtensions::TryParseJson<T>(*text);
+            return ToJson(*text);
         }
     }
 
@@ -42,6 +43,7 @@ private:
     static std::optional<bool> ToBoolean(std::string text);
     static std::optional<std::int64_t> ToInteger(const std::string& text);
     static std::optional<double> ToDouble(const std::string& text);
+    static std::optional<Json> ToJson(const std::string& text);
     std::optional<std::string> GetText(const std::string& key) const;
 
     IRemoteConfig& firebaseRemoteConfig;

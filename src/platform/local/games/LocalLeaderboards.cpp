@@ -130,12 +130,11 @@ std::vector<ScoreEntry> LocalLeaderboards::Standings(LeaderboardKey board) {
         board.version = VersionId(PeriodStart(rules.reset));
     }
     std::vector<ScoreEntry> standings = MakeRivals(board, rules, context.catalog.rivalNames);
-    for (const auto& row : database.Run("SELECT player, score FROM scores WHERE board = ? AND version = ?"
-                                        " ORDER BY rowid",
+    for (const auto& row : database.Run("SELECT player, score FROM scores WHERE board = ? AND version = ?",
                                         {board.id, board.version})) {
         standings.push_back({.playerId = row.Text(0), .playerName = accounts.NameOf(row.Text(0)), .score = row.Real(1)});
     }
-    std::ranges::stable_sort(standings, std::greater(), &ScoreEntry::score);
+    std::ranges::sort(standings, {}, [](const ScoreEntry& entry) { return std::pair(-entry.score, entry.playerId); });
     for (int rank = 0; ScoreEntry & entry : standings) {
         entry.rank = rank++;
     }
