@@ -1,4 +1,5 @@
 #include "core/analytics/AnalyticsManager.h"
+
 #include "core/analytics/TenjinWrapper.h"
 #include "online/backend/FirebaseAnalyticsWrapper.h"
 #include "online/backend/FirebaseCrashlyticsWrapper.h"

@@ -1,5 +1,7 @@
 #include "core/analytics/EventFields.h"
+
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/Prelude.h"
+
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -56,7 +57,8 @@ struct EventField {
     FieldValue value;
 };
 
-/// The named values of one event, in the order given: `{{AnalyticEvents::Reason, reason}, {AnalyticEvents::Amount, 3}}`.
+/// The named values of one event, in the order given: `{{AnalyticEvents::Reason, reason}, {AnalyticEvents::Amount,
+/// 3}}`.
 class EventFields {
 public:
     EventFields() = default;

@@ -1,4 +1,5 @@
 #include "core/analytics/TenjinWrapper.h"
+
 #include "BuildSettings.h"
 #include "market/store/IPurchaseController.h"
 #include "platform/async/FrameLoop.h"

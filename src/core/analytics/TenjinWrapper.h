@@ -2,6 +2,7 @@
 
 #include "core/util/Prelude.h"
 #include "platform/async/Lifetime.h"
+
 #include <optional>
 #include <string>
 

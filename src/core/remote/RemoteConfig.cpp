@@ -1,5 +1,7 @@
 #include "core/remote/RemoteConfig.h"
+
 #include <fmt/format.h>
+
 #include <sstream>
 
 namespace Com::Pelvanto::Nyra::LiveSystem {

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/util/Prelude.h"
+
 #include <map>
 #include <optional>
 #include <string>

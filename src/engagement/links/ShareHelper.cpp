@@ -1,4 +1,5 @@
 #include "engagement/links/ShareHelper.h"
+
 #include "BuildSettings.h"
 #include "content/language/ILanguageController.h"
 #include "platform/services/device/IShareSheet.h"

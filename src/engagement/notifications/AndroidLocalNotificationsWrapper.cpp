@@ -1,4 +1,5 @@
 #include "engagement/notifications/AndroidLocalNotificationsWrapper.h"
+
 #include "platform/async/Wait.h"
 #include "platform/services/notifications/INotificationCentre.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/Prelude.h"
+
 #include <string>
 
 namespace Revizidur::NotificationSystem {

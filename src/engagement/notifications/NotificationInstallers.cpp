@@ -1,4 +1,5 @@
 #include "engagement/notifications/NotificationInstallers.h"
+
 #include "engagement/notifications/AndroidLocalNotificationsWrapper.h"
 #include "engagement/notifications/NotificationManager.h"
 #include "engagement/notifications/OneSignalWrapper.h"

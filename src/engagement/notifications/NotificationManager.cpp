@@ -1,4 +1,5 @@
 #include "engagement/notifications/NotificationManager.h"
+
 #include "platform/storage/Preferences.h"
 
 namespace Revizidur::NotificationSystem {

@@ -2,6 +2,7 @@
 
 #include "core/util/Prelude.h"
 #include "platform/storage/Json.h"
+
 #include <optional>
 #include <string>
 

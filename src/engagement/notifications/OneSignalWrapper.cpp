@@ -1,5 +1,7 @@
 #include "engagement/notifications/OneSignalWrapper.h"
+
 #include "platform/services/notifications/IPush.h"
+
 #include <fmt/format.h>
 
 namespace Revizidur::NotificationSystem {

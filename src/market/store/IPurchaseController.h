@@ -3,6 +3,7 @@
 #include "core/util/Prelude.h"
 #include "platform/async/Observable.h"
 #include "platform/services/commerce/StoreRecords.h"
+
 #include <vector>
 
 namespace Revizidur::PurchaseSystem {

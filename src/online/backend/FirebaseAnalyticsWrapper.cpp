@@ -1,4 +1,5 @@
 #include "online/backend/FirebaseAnalyticsWrapper.h"
+
 #include <utility>
 
 namespace Com::Pelvanto::Nyra::Backend {

@@ -1,6 +1,8 @@
 #include "online/backend/FirebaseCrashlyticsWrapper.h"
+
 #include "core/util/PelvantoLogger.h"
 #include "platform/services/ServiceError.h"
+
 #include <utility>
 
 namespace Com::Pelvanto::Nyra::Backend {

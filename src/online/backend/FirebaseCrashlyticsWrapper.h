@@ -2,6 +2,7 @@
 
 #include "core/util/Prelude.h"
 #include "platform/services/backend/ICrashReports.h"
+
 #include <exception>
 
 namespace Com::Pelvanto::Nyra::Backend {

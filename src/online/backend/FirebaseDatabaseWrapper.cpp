@@ -1,4 +1,5 @@
 #include "online/backend/FirebaseDatabaseWrapper.h"
+
 #include "platform/services/ServiceError.h"
 
 namespace Com::Pelvanto::Nyra::Backend {

@@ -1,4 +1,5 @@
 #include "online/backend/FirebaseFunctionsWrapper.h"
+
 #include "core/util/PelvantoLogger.h"
 #include "platform/services/ServiceError.h"
 #include "platform/services/backend/ICloudFunctions.h"

@@ -4,6 +4,7 @@
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
 #include "platform/storage/Json.h"
+
 #include <optional>
 
 namespace Platform {

@@ -1,4 +1,5 @@
 #include "online/backend/FirebaseInstaller.h"
+
 #include "core/analytics/AnalyticsManager.h"
 #include "online/backend/FirebaseAnalyticsWrapper.h"
 #include "online/backend/FirebaseAuthWrapper.h"

@@ -1,5 +1,7 @@
 #include "online/backend/FirebaseRemoteConfigWrapper.h"
+
 #include "core/util/PelvantoLogger.h"
+
 #include <charconv>
 #include <cmath>
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/util/Prelude.h"
-#include "platform/storage/Json.h"
 #include "platform/services/backend/IRemoteConfig.h"
+#include "platform/storage/Json.h"
+
 #include <optional>
 
 namespace Com::Pelvanto::Nyra::Backend {

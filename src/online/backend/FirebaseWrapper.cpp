@@ -1,4 +1,5 @@
 #include "online/backend/FirebaseWrapper.h"
+
 #include "core/util/PelvantoLogger.h"
 #include "online/backend/FirebaseAnalyticsWrapper.h"
 #include "online/backend/FirebaseAuthWrapper.h"

@@ -3,6 +3,7 @@
 #include "core/util/Prelude.h"
 #include "platform/async/Observable.h"
 #include "platform/async/Task.h"
+
 #include <string>
 
 namespace Platform {

@@ -1,7 +1,9 @@
 #include "platform/local/Credentials.h"
+
 #include "platform/local/LocalDatabase.h"
 #include "platform/services/ServiceError.h"
 #include "platform/storage/Sha256.h"
+
 #include <openssl/evp.h>
 
 namespace Platform {

@@ -1,9 +1,11 @@
 #include "platform/local/LocalDatabase.h"
+
 #include "platform/async/DateTime.h"
 #include "platform/async/Log.h"
 #include "platform/math/Random.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Sha256.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -15,7 +17,8 @@ constexpr const char* Schema[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
     "CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS credentials (realm TEXT, login TEXT, hash TEXT, owner TEXT, PRIMARY KEY (realm, login))",
+    "CREATE TABLE IF NOT EXISTS credentials (realm TEXT, login TEXT, hash TEXT, owner TEXT, PRIMARY KEY (realm, "
+    "login))",
     "CREATE TABLE IF NOT EXISTS remote_config (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS records (path TEXT, name TEXT, json TEXT NOT NULL, PRIMARY KEY (path, name))",
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, name TEXT NOT NULL)",

@@ -1,4 +1,5 @@
 #include "platform/local/LocalDevice.h"
+
 #include "platform/async/Log.h"
 #include "platform/local/notifications/LocalNotificationCentre.h"
 

@@ -1,4 +1,5 @@
 #include "platform/local/LocalServices.h"
+
 #include "platform/inject/Container.h"
 #include "platform/local/LocalDevice.h"
 #include "platform/local/backend/LocalAnalytics.h"

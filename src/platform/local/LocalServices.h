@@ -2,6 +2,7 @@
 
 #include "platform/local/StandInCatalog.h"
 #include "platform/local/Switchboard.h"
+
 #include <filesystem>
 #include <memory>
 

@@ -1,4 +1,5 @@
 #include "platform/local/SdlDesktop.h"
+
 #include <SDL.h>
 
 namespace Platform {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Enum.h"
+
 #include <string>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #include "platform/local/StandInContext.h"
+
 #include "platform/async/Wait.h"
 #include "platform/services/ServiceError.h"
 

@@ -1,4 +1,5 @@
 #include "platform/local/Switchboard.h"
+
 #include "platform/assets/Network.h"
 #include "platform/async/Wait.h"
 #include "platform/services/ServiceError.h"

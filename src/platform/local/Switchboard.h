@@ -4,6 +4,7 @@
 #include "platform/async/Enum.h"
 #include "platform/async/Task.h"
 #include "platform/storage/Json.h"
+
 #include <deque>
 #include <map>
 #include <optional>

@@ -1,16 +1,28 @@
 #pragma once
 
 #include "platform/async/Enum.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace Platform {
 
-enum class ServiceErrorCode { Unavailable, Offline, TimedOut, Cancelled, NotFound, InvalidArgument, AlreadyExists,
-          Unauthenticated, PermissionDenied, InvalidToken, NoActiveSession, AccountAlreadyLinked };
+enum class ServiceErrorCode {
+    Unavailable,
+    Offline,
+    TimedOut,
+    Cancelled,
+    NotFound,
+    InvalidArgument,
+    AlreadyExists,
+    Unauthenticated,
+    PermissionDenied,
+    InvalidToken,
+    NoActiveSession,
+    AccountAlreadyLinked
+};
 NYRA_ENUM(ServiceErrorCode, Unavailable, Offline, TimedOut, Cancelled, NotFound, InvalidArgument, AlreadyExists,
           Unauthenticated, PermissionDenied, InvalidToken, NoActiveSession, AccountAlreadyLinked)
-
 
 /// A request that an outside service refused or could not answer. The message never holds a secret.
 class ServiceError final : public std::runtime_error {

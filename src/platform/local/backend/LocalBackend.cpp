@@ -1,4 +1,5 @@
 #include "platform/local/backend/LocalBackend.h"
+
 #include "platform/services/ServiceError.h"
 
 namespace Platform {

@@ -1,4 +1,5 @@
 #include "platform/local/backend/LocalRemoteConfig.h"
+
 #include "platform/async/Wait.h"
 #include "platform/services/ServiceError.h"
 

@@ -1,4 +1,5 @@
 #include "platform/local/commerce/LocalAds.h"
+
 #include "platform/async/Wait.h"
 
 namespace Platform {

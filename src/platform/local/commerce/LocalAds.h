@@ -2,6 +2,7 @@
 
 #include "platform/local/StandIn.h"
 #include "platform/services/commerce/IAdMediation.h"
+
 #include <set>
 
 namespace Platform {

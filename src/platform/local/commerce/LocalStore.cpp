@@ -1,4 +1,5 @@
 #include "platform/local/commerce/LocalStore.h"
+
 #include "platform/async/Wait.h"
 #include "platform/services/ServiceError.h"
 #include "platform/storage/Sha256.h"

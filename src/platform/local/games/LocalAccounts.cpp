@@ -1,4 +1,5 @@
 #include "platform/local/games/LocalAccounts.h"
+
 #include "platform/services/ServiceError.h"
 
 namespace Platform {

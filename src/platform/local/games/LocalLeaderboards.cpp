@@ -1,4 +1,5 @@
 #include "platform/local/games/LocalLeaderboards.h"
+
 #include "platform/local/games/LocalAccounts.h"
 #include "platform/math/Random.h"
 #include "platform/services/ServiceError.h"
@@ -130,9 +131,10 @@ std::vector<ScoreEntry> LocalLeaderboards::Standings(LeaderboardKey board) {
         board.version = VersionId(PeriodStart(rules.reset));
     }
     std::vector<ScoreEntry> standings = MakeRivals(board, rules, context.catalog.rivalNames);
-    for (const auto& row : database.Run("SELECT player, score FROM scores WHERE board = ? AND version = ?",
-                                        {board.id, board.version})) {
-        standings.push_back({.playerId = row.Text(0), .playerName = accounts.NameOf(row.Text(0)), .score = row.Real(1)});
+    for (const auto& row :
+         database.Run("SELECT player, score FROM scores WHERE board = ? AND version = ?", {board.id, board.version})) {
+        standings.push_back(
+            {.playerId = row.Text(0), .playerName = accounts.NameOf(row.Text(0)), .score = row.Real(1)});
     }
     std::ranges::sort(standings, {}, [](const ScoreEntry& entry) { return std::pair(-entry.score, entry.playerId); });
     for (int rank = 0; ScoreEntry & entry : standings) {

@@ -1,4 +1,5 @@
 #include "platform/local/notifications/LocalNotificationCentre.h"
+
 #include "platform/async/Wait.h"
 
 namespace Platform {
@@ -19,10 +20,10 @@ LocalNotificationCentre::LocalNotificationCentre(StandInContext& context)
 
 Task<bool> LocalNotificationCentre::AskPermission(std::string title) {
     isAsking = true;
-    const std::string answer = co_await context.Ask(
-        {.title = std::move(title),
-         .text = fmt::format("Allow {} to send you notifications?", context.catalog.gameTitle),
-         .choices = {{Allow, "Allow"}, {Deny, "Don't allow"}}});
+    const std::string answer =
+        co_await context.Ask({.title = std::move(title),
+                              .text = fmt::format("Allow {} to send you notifications?", context.catalog.gameTitle),
+                              .choices = {{Allow, "Allow"}, {Deny, "Don't allow"}}});
     isAsking = false;
     database.SetFact(PermissionFact, answer);
     co_return answer == Allow;

@@ -1,4 +1,5 @@
 #include "platform/local/notifications/LocalPush.h"
+
 #include "platform/async/Wait.h"
 #include "platform/local/notifications/LocalNotificationCentre.h"
 

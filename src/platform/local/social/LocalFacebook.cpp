@@ -1,4 +1,5 @@
 #include "platform/local/social/LocalFacebook.h"
+
 #include "platform/local/games/LocalAccounts.h"
 #include "platform/services/ServiceError.h"
 

@@ -1,4 +1,5 @@
 #include "platform/local/social/LocalPlayGames.h"
+
 #include "platform/services/ServiceError.h"
 #include "platform/services/games/IAccounts.h"
 

@@ -10,9 +10,10 @@ Task<ReviewInfo> LocalReview::RequestReviewFlow() {
 Task<> LocalReview::LaunchReviewFlow(ReviewInfo info) {
     co_await Request("LaunchReviewFlow");
     context.Redeem(name, info.ticket);
-    co_await context.Ask({.title = "Test review: nothing is sent",
-                          .text = fmt::format("Here the store would ask what you think of {}.", context.catalog.gameTitle),
-                          .choices = {{"Submit", "Submit"}, {"Cancel", "Not now"}}});
+    co_await context.Ask(
+        {.title = "Test review: nothing is sent",
+         .text = fmt::format("Here the store would ask what you think of {}.", context.catalog.gameTitle),
+         .choices = {{"Submit", "Submit"}, {"Cancel", "Not now"}}});
 }
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Enum.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -10,7 +11,6 @@ namespace Platform {
 
 enum class ConsentKind { AnalyticsStorage, AdStorage, AdUserData, AdPersonalization };
 NYRA_ENUM(ConsentKind, AnalyticsStorage, AdStorage, AdUserData, AdPersonalization)
-
 
 /// One named value of an event, in one of the three kinds that the backend takes.
 struct AnalyticsParameter {

@@ -2,13 +2,13 @@
 
 #include "platform/async/Enum.h"
 #include "platform/async/Task.h"
+
 #include <string>
 
 namespace Platform {
 
 enum class BackendAvailability { Available, UnavailableDisabled, UnavailableOther };
 NYRA_ENUM(BackendAvailability, Available, UnavailableDisabled, UnavailableOther)
-
 
 /// The application's connection to the mobile backend, whose services are the other interfaces of this folder.
 class IBackend {

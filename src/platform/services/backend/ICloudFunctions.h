@@ -2,6 +2,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/storage/Json.h"
+
 #include <string>
 
 namespace Platform {

@@ -2,6 +2,7 @@
 
 #include "platform/async/Enum.h"
 #include "platform/async/Task.h"
+
 #include <chrono>
 #include <map>
 #include <string>
@@ -10,7 +11,6 @@ namespace Platform {
 
 enum class FetchStatus { Success, Failure };
 NYRA_ENUM(FetchStatus, Success, Failure)
-
 
 /// Texts by key that can be changed without a release. Fetched values are not served until they are activated;
 /// activated values last over restarts.

@@ -3,6 +3,7 @@
 #include "platform/async/Enum.h"
 #include "platform/async/Subject.h"
 #include "platform/async/Task.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@ NYRA_ENUM(BannerSize, Banner, Large, Rectangle, Smart)
 
 enum class BannerPosition { Top = 1, Bottom = 2 };
 NYRA_ENUM(BannerPosition, Top, Bottom)
-
 
 struct AdError {
     int code = 0;

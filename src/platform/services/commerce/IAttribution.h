@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Enum.h"
+
 #include <optional>
 #include <string>
 
@@ -8,7 +9,6 @@ namespace Platform {
 
 enum class AppStoreType { Unspecified, GooglePlay };
 NYRA_ENUM(AppStoreType, Unspecified, GooglePlay)
-
 
 struct AttributedTransaction {
     std::string productId;

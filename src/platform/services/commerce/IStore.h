@@ -3,6 +3,7 @@
 #include "platform/async/Subject.h"
 #include "platform/async/Task.h"
 #include "platform/services/commerce/StoreRecords.h"
+
 #include <vector>
 
 namespace Platform {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Enum.h"
+
 #include <optional>
 #include <string>
 
@@ -9,11 +10,18 @@ namespace Platform {
 enum class ProductType { Consumable, NonConsumable };
 NYRA_ENUM(ProductType, Consumable, NonConsumable)
 
-enum class PurchaseFailureReason { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid,
-          UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown };
+enum class PurchaseFailureReason {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    SignatureInvalid,
+    UserCancelled,
+    PaymentDeclined,
+    DuplicateTransaction,
+    Unknown
+};
 NYRA_ENUM(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid,
           UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown)
-
 
 struct ProductDefinition {
     std::string storeId;

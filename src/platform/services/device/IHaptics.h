@@ -8,7 +8,6 @@ namespace Platform {
 enum class HapticPattern { LightTap, Error };
 NYRA_ENUM(HapticPattern, LightTap, Error)
 
-
 /// Short vibrations, on a device that has them. Reach it with IHaptics::Get().
 class IHaptics : public Ambient<IHaptics> {
 public:

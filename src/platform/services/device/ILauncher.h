@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Ambient.h"
+
 #include <string>
 
 namespace Platform {

@@ -2,6 +2,7 @@
 
 #include "platform/async/Enum.h"
 #include "platform/async/Task.h"
+
 #include <optional>
 #include <string>
 
@@ -9,7 +10,6 @@ namespace Platform {
 
 enum class IdentityProvider { Facebook, PlayGames };
 NYRA_ENUM(IdentityProvider, Facebook, PlayGames)
-
 
 /// A player account and the identities linked to it; one that is not linked is empty.
 struct PlayerAccount {

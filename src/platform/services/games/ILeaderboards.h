@@ -2,6 +2,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/services/games/Scores.h"
+
 #include <optional>
 #include <string>
 

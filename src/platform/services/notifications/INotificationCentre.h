@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/DateTime.h"
+
 #include <optional>
 #include <string>
 

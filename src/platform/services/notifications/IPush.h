@@ -3,6 +3,7 @@
 #include "platform/async/Subject.h"
 #include "platform/async/Task.h"
 #include "platform/storage/Json.h"
+
 #include <optional>
 #include <string>
 

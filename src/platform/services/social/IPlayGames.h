@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Task.h"
+
 #include <string>
 #include <vector>
 
