@@ -96,6 +96,7 @@ Json Describe(const AtlasSprite& sprite, const Place& place) {
     return {{"name", sprite.name},
             {"page", place.page},
             {"rect", {place.area.x, place.area.y, place.area.width, place.area.height}},
+            {"size", {place.area.width / sprite.density, place.area.height / sprite.density}},
             {"border", sprite.border},
             {"pivot", sprite.pivot},
             {"pixelsPerUnit", sprite.pixelsPerUnit}};

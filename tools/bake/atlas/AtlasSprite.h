@@ -12,11 +12,14 @@ struct AtlasSprite {
 
     std::string name;
     Art::Raster picture;
-    /// Left, top, right, bottom, in pixels.
+    /// Left, top, right, bottom, in design pixels.
     std::array<float, 4> border{};
     /// As fractions, from the bottom left.
     std::array<float, 2> pivot{0.5f, 0.5f};
+    /// Design pixels for each unit of the world.
     float pixelsPerUnit = DefaultPixelsPerUnit;
+    /// Pixels of the picture for each design pixel.
+    float density = 1;
 
     /// Cuts the transparent margin away. The pivot stays on the same point of the drawing.
     void Trim();

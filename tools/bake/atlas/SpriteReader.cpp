@@ -107,13 +107,10 @@ SpriteReader::Order SpriteReader::Begin(const std::string& name, const YAML::Nod
 
 AtlasSprite SpriteReader::Draw(const Order& order) const {
     const float scale = order.options.scale;
-    AtlasSprite sprite{order.name, {}, order.source.border, order.source.pivot, order.pixelsPerUnit * scale};
+    AtlasSprite sprite{order.name, {}, order.source.border, order.source.pivot, order.pixelsPerUnit, scale};
     sprite.picture = order.document
                          ? order.document->RenderSprite(order.source.name, props, order.options)
                          : props.Get(order.source.name, std::lround(order.source.width * scale), order.options.grade);
-    for (float& edge : sprite.border) {
-        edge *= scale;
-    }
     if (order.trim) {
         sprite.Trim();
     }
