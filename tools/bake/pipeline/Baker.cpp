@@ -1,6 +1,5 @@
 #include "bake/pipeline/Baker.h"
 
-#include "bake/pipeline/Check.h"
 #include "bake/pipeline/Parallel.h"
 #include "platform/storage/Files.h"
 
@@ -49,7 +48,7 @@ void Mirror(const fs::path& folder, const std::string& catalogue, const std::set
 
 Baker::Baker(const BakeFolders& folders) : output(folders.output), sources(folders.project), cache(folders.cache) {}
 
-std::vector<std::string> Baker::Run() {
+std::vector<std::string> Baker::Run(std::span<const Registry<Check>::Entry> checks) {
     // Each stage waits for a clean one before it: a file that failed would only be reported again as missing.
     Assets assets = ImportAll();
     if (problems.Empty()) {
@@ -58,7 +57,10 @@ std::vector<std::string> Baker::Run() {
     }
     const BakedContent content(std::move(assets), cache);
     if (problems.Empty()) {
-        for (const auto& check : Registry<Check>::All()) {
+        Validate(content);
+    }
+    if (problems.Empty()) {
+        for (const auto& check : checks) {
             problems.Guard(check.code, [&] { check.step->Run(content, problems); });
         }
     }
@@ -161,6 +163,14 @@ void Baker::RefuseTwins(const Assets& assets) {
         const auto [first, isNew] = firstSources.try_emplace({asset.key, asset.type}, asset.source);
         if (!isNew) {
             problems.Add(asset.source, fmt::format("the key \"{}\" is already taken by {}", asset.key, first->second));
+        }
+    }
+}
+
+void Baker::Validate(const BakedContent& content) {
+    for (const std::string_view type : {AssetType::Template, AssetType::Data}) {
+        for (const Asset* asset : content.OfType(type)) {
+            problems.Guard(asset->source, [&] { content.Read(*asset); });
         }
     }
 }

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "bake/pipeline/Check.h"
 #include "bake/pipeline/Combiner.h"
 #include "bake/pipeline/Importer.h"
-
-namespace Platform {
-class Catalogue;
-}
 
 namespace Bake {
 
@@ -23,7 +20,7 @@ public:
     explicit Baker(const BakeFolders& folders);
 
     /// Returns what is wrong, a line for each fault. Unless that is nothing, the output stays as it was.
-    std::vector<std::string> Run();
+    std::vector<std::string> Run(std::span<const Registry<Check>::Entry> checks = Registry<Check>::All());
 
 private:
     using Assets = std::vector<StoredAsset>;
@@ -35,6 +32,7 @@ private:
     Assets CombineAll(Assets assets);
     Assets Combine(const Registry<Combiner>::Entry& combiner, const Assets& pieces);
     void RefuseTwins(const Assets& assets);
+    void Validate(const BakedContent& content);
     void Publish(const Platform::Catalogue& catalogue) const;
 
     std::filesystem::path output;

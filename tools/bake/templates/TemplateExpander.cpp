@@ -68,8 +68,6 @@ void DropOverruledPlacement(Json& node, const Json& written) {
         node.erase("pivot");
         node.erase("inset");
         node.erase("at");
-    } else if (written.contains("size") && !node.contains("size")) {
-        node.erase("inset");
     }
 }
 
