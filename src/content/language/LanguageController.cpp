@@ -60,10 +60,9 @@ void LanguageController::SetLanguage(SystemLanguage wanted) {
     if (!isLanguageReady.Value() || !languageConfig.Supports(wanted)) {
         return;
     }
-    switching.Stop();
+    switching.Reset();
     if (wanted != language.Value()) {
-        switching = SwitchTo(wanted);
-        switching.Forget();
+        SwitchTo(wanted).OwnedBy(switching);
     }
 }
 

@@ -39,7 +39,7 @@ private:
     Observable<SystemLanguage> language{SystemLanguage::English};
     LanguageConfig languageConfig;
     TextTable languageDictionary;
-    Task<> switching;
+    Lifetime switching;
 };
 
 } // namespace Revizidur::LanguageSystem
