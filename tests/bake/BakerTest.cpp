@@ -55,7 +55,9 @@ protected:
         Files::Write(project / "assets" / name, text, Files::Durability::Unsynced);
     }
 
-    std::vector<std::string> Bake() const { return Baker({project.Path(), project / "out", project / "cache"}).Run({}); }
+    std::vector<std::string> Bake() const {
+        return Baker({project.Path(), project / "out", project / "cache"}).Run({});
+    }
 
     Bundle Published(std::string_view key, std::string_view type) const {
         const Catalogue catalogue = Catalogue::Parse(Files::Read(project / "out/content/catalogue.json"));
@@ -63,7 +65,8 @@ protected:
         if (entry == nullptr) {
             throw std::runtime_error("Not in the catalogue");
         }
-        return Bundle::Unpack(Files::Read(project / "out" / (entry->IsRemote() ? "remote" : "content") / entry->FileName()));
+        return Bundle::Unpack(
+            Files::Read(project / "out" / (entry->IsRemote() ? "remote" : "content") / entry->FileName()));
     }
 
     Testing::TemporaryFolder project;
@@ -109,7 +112,8 @@ root:
 )");
     Write("Manual.file.yaml", "json: {}");
     ASSERT_THAT(Bake(), IsEmpty());
-    EXPECT_EQ(nlohmann::json::parse(WithoutSources(Published("Shop", AssetType::Template).header).dump()), nlohmann::json::parse(R"({
+    EXPECT_EQ(nlohmann::json::parse(WithoutSources(Published("Shop", AssetType::Template).header).dump()),
+              nlohmann::json::parse(R"({
         "name": "Shop", "anchor": "left", "SampleSign": {"size": 3, "manual": "Manual"},
         "children": [{"name": "Shade"},
                      {"name": "Body", "children": [{"name": "Title", "active": false}, {"name": "7"}]}]})"));
@@ -132,7 +136,8 @@ TEST_F(BakerTest, AFaultyNodeFailsWithItsFileAndLineAndPublishesNothing) {
     };
     for (const auto& [node, message] : cases) {
         Write("ui/Sign.template.yaml", fmt::format("root:\n  children:\n    - {}\n", node));
-        EXPECT_THAT(Bake(), ElementsAre(AllOf(testing::StartsWith("assets/ui/Sign.template.yaml:3: "), HasSubstr(message))));
+        EXPECT_THAT(Bake(),
+                    ElementsAre(AllOf(testing::StartsWith("assets/ui/Sign.template.yaml:3: "), HasSubstr(message))));
     }
     EXPECT_FALSE(std::filesystem::exists(project / "out"));
 }

@@ -22,7 +22,8 @@ protected:
     ContentTest() {
         Revizidur::AssetSystem::AssetSystemInstaller::Install(services);
         services.Bind<Revizidur::LanguageSystem::LanguageController, Revizidur::LanguageSystem::ILanguageController>();
-        preferences.SetInt(Revizidur::LanguageSystem::LanguageController::LanguagePrefs, static_cast<int>(Platform::SystemLanguage::English));
+        preferences.SetInt(Revizidur::LanguageSystem::LanguageController::LanguagePrefs,
+                           static_cast<int>(Platform::SystemLanguage::English));
     }
 
     void TearDown() override {
@@ -55,7 +56,9 @@ protected:
     }
 
     Revizidur::AssetSystem::IAssetLoader& Assets() { return services.Get<Revizidur::AssetSystem::IAssetLoader>(); }
-    Revizidur::LanguageSystem::ILanguageController& Language() { return services.Get<Revizidur::LanguageSystem::ILanguageController>(); }
+    Revizidur::LanguageSystem::ILanguageController& Language() {
+        return services.Get<Revizidur::LanguageSystem::ILanguageController>();
+    }
 
     TemporaryFolder folder;
     Platform::DataFolder dataFolder{folder.Path()};

@@ -44,7 +44,9 @@ LoopbackServer::LoopbackServer(std::filesystem::path folder) : server(std::make_
         }
         const std::string bytes = Spoiled(*file, manner);
         response.set_content_provider(bytes.size(), "application/octet-stream",
-            [this, bytes](std::size_t, std::size_t, httplib::DataSink& sink) { return SendInHalves(bytes, manner, sink); });
+                                      [this, bytes](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          return SendInHalves(bytes, manner, sink);
+                                      });
     });
     port = server->bind_to_any_port("127.0.0.1");
     listener = std::jthread([this] { server->listen_after_bind(); });

@@ -18,9 +18,11 @@ public:
     SampleContent() { WriteCatalogues(); }
 
     /// Replaces an asset that has the same key and type.
-    Platform::CatalogueEntry Add(const std::string& key, std::string_view type, const Platform::Bundle& bundle, Labels labels = {}) {
+    Platform::CatalogueEntry Add(const std::string& key, std::string_view type, const Platform::Bundle& bundle,
+                                 Labels labels = {}) {
         const std::string bytes = bundle.Pack();
-        const Platform::CatalogueEntry entry{key, std::string(type), std::move(labels), Platform::Sha256::Hex(bytes), std::ssize(bytes)};
+        const Platform::CatalogueEntry entry{key, std::string(type), std::move(labels), Platform::Sha256::Hex(bytes),
+                                             std::ssize(bytes)};
         Write((entry.IsRemote() ? RemoteFolder() : BuiltInFolder()) / entry.FileName(), bytes);
         std::erase_if(entries, [&](const auto& old) { return old.key == key && old.type == type; });
         entries.push_back(entry);
@@ -33,7 +35,8 @@ public:
     }
 
     /// Every sprite covers the one page, which is 4 by 2.
-    void AddAtlas(const std::string& key, const std::vector<std::string>& sprites, Labels labels = {}, std::string_view type = Platform::AssetType::Atlas) {
+    void AddAtlas(const std::string& key, const std::vector<std::string>& sprites, Labels labels = {},
+                  std::string_view type = Platform::AssetType::Atlas) {
         Platform::Bundle bundle{.blobs = {Platform::Bitmap(4, 2).EncodePng()}};
         for (const std::string& name : sprites) {
             bundle.header["sprites"].push_back({{"name", name}, {"page", 0}, {"rect", {0, 0, 4, 2}}});
@@ -47,7 +50,9 @@ public:
     std::filesystem::path RemoteFolder() const { return folder / "remote"; }
     std::filesystem::path CacheFolder() const { return folder / "cache"; }
     Platform::ContentPlaces Places() const { return Places(Platform::WebClient::AddressOf(RemoteFolder())); }
-    Platform::ContentPlaces Places(std::string address) const { return {BuiltInFolder(), CacheFolder(), std::move(address)}; }
+    Platform::ContentPlaces Places(std::string address) const {
+        return {BuiltInFolder(), CacheFolder(), std::move(address)};
+    }
 
 private:
     static void Write(const std::filesystem::path& file, std::string_view bytes) {

@@ -30,7 +30,8 @@ protected:
 
     /// Every status from now on.
     const std::vector<AssetDownloaderStatus>& Watch(const BaseAssetDownloader& downloader) {
-        downloader.Status().Changed().Subscribe(*this, [this](AssetDownloaderStatus status) { statuses.push_back(status); });
+        downloader.Status().Changed().Subscribe(*this,
+                                                [this](AssetDownloaderStatus status) { statuses.push_back(status); });
         return statuses;
     }
 
@@ -48,7 +49,8 @@ protected:
 TEST_F(DownloadersTest, RequiredContentFailsOfflineAndIsFetchedOnceOnAnyNetwork) {
     auto& required = services.Get<RequiredAssetDownloader>();
     const auto& seen = Watch(required);
-    for (const auto reachability : {Reachability::NotReachable, Reachability::CarrierData, Reachability::NotReachable}) {
+    for (const auto reachability :
+         {Reachability::NotReachable, Reachability::CarrierData, Reachability::NotReachable}) {
         network.SetReachability(reachability);
         required.Download();
         RunFor(1);

@@ -57,7 +57,8 @@ TEST_F(UrlImageLoaderTest, RefusesWhatIsNotAModestPictureOnTheWeb) {
 TEST(UrlImageNames, KeepAPlainNameAndHashAnythingElse) {
     EXPECT_EQ(UrlImageLoader::GetFileName("https://example.com/img/banner_01.png"), "banner_01.png");
     EXPECT_EQ(UrlImageLoader::GetFileName("https://example.com/a/my-pic.jpg"), "pic.jpg");
-    for (const char* url : {"https://example.com/a.png?v=2", "https://example.com/a.JPG", "https://example.com/../.png"}) {
+    for (const char* url :
+         {"https://example.com/a.png?v=2", "https://example.com/a.JPG", "https://example.com/../.png"}) {
         EXPECT_EQ(UrlImageLoader::GetFileName(url), Sha256::Hex(url) + ".png");
     }
 }

@@ -33,7 +33,8 @@ protected:
 TEST_F(BundleStoreTest, ASlowDownloadShowsItsProgressIsSharedAndLastsOverARestart) {
     server.SetManner(Manner::Stalls);
     std::vector<std::int64_t> reports;
-    const Task<> download = bundles->Download({second, first, second}, [&](std::int64_t bytes) { reports.push_back(bytes); });
+    const Task<> download =
+        bundles->Download({second, first, second}, [&](std::int64_t bytes) { reports.push_back(bytes); });
     const Task<> overlapping = bundles->Download({second});
     AwaitServer(WaitUntil([&] { return reports.back() == second.size / 2; }));
     EXPECT_THAT(CachedFiles(), testing::IsEmpty());
@@ -51,7 +52,8 @@ TEST_F(BundleStoreTest, ASlowDownloadShowsItsProgressIsSharedAndLastsOverARestar
 
 TEST_F(BundleStoreTest, ABadReplyFailsAndLeavesTheCacheAsItWas) {
     AwaitServer(bundles->Download({first}));
-    for (const Manner manner : {Manner::Drops, Manner::CutsShort, Manner::Overruns, Manner::WrongBytes, Manner::Refuses}) {
+    for (const Manner manner :
+         {Manner::Drops, Manner::CutsShort, Manner::Overruns, Manner::WrongBytes, Manner::Refuses}) {
         SCOPED_TRACE(static_cast<int>(manner));
         server.SetManner(manner);
         EXPECT_THROW(AwaitServer(bundles->Download({first, second})), WebError);
