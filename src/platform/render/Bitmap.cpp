@@ -104,9 +104,7 @@ std::string Encode(Bitmap straight, Save save) {
 } // namespace
 
 Pixel Pixel::FromColor(Color color) {
-    const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.f) * Opaque + 0.5f : 0);
-    };
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.f) * Opaque + 0.5f : 0); };
     const float alpha = std::clamp(color.a, 0.f, 1.f);
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
@@ -147,9 +145,8 @@ std::string Bitmap::EncodePng() const {
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this, [quality](SDL_Surface* surface, SDL_RWops* stream) {
-        return IMG_SaveJPG_RW(surface, stream, 0, quality);
-    });
+    return Encode(*this,
+                  [quality](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
 }
 
 } // namespace Platform

@@ -2,13 +2,15 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
-#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Platform {
+
+class RenderTexture;
 
 struct Ray {
     Vec3 origin;
@@ -44,10 +46,10 @@ public:
     void SetViewportRect(const Rect& value) { viewport = value; }
 
     /// When set, it draws into this texture instead of the screen.
-    const TexturePtr& TargetTexture() const { return target; }
-    void SetTargetTexture(TexturePtr value) { target = std::move(value); }
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return target; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> value) { target = std::move(value); }
 
-    bool IsOrthographic() const { return orthographic; }
+    bool IsOrthographic() const { return !perspective; }
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float value) { orthographicSize = value; }
@@ -77,8 +79,8 @@ private:
     std::uint32_t cullingMask = AllLayers;
     std::optional<Color> background;
     Rect viewport{0, 0, 1, 1};
-    TexturePtr target;
-    bool orthographic = true;
+    std::shared_ptr<RenderTexture> target;
+    bool perspective = false;
     float orthographicSize = 6;
     float fieldOfView = 60;
     bool main = false;

@@ -25,6 +25,9 @@ using MaskId = int;
 
 /// Where the edge of a shape lies in a texture of distances, and how far it is smeared.
 struct DistanceEdge {
+    /// How many texels outside the shape the level falls to 0; it is 0.5 on the outline.
+    static constexpr int Reach = 12;
+
     float level = 0.5f;
     float softness = 0;
     bool operator==(const DistanceEdge&) const = default;
@@ -40,6 +43,7 @@ struct Paint {
     std::optional<DistanceEdge> edge;
     Blend blend = Blend::Normal;
     bool greyscale = false;
+    bool cullBackFaces = false;
     /// In the target's pixels, from its bottom left.
     std::optional<Rect> clip;
     Vec2 clipSoftness;
@@ -85,6 +89,8 @@ public:
     float Alpha() const { return state.alpha; }
     void SetBlend(Blend blend) { state.paint.blend = blend; }
     void SetGreyscale(bool greyscale) { state.paint.greyscale = greyscale; }
+    /// Leaves out the triangles whose corners run clockwise on the screen.
+    void SetCullBackFaces(bool cull) { state.paint.cullBackFaces = cull; }
     /// Narrows the clip to the screen bounds of `rect`, fading over `softness` at its edges. Both are in local space.
     void ClipTo(const Rect& rect, Vec2 softness = {});
 

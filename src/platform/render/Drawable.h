@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/async/Enum.h"
 #include "platform/scene/Component.h"
 
 namespace Platform {
 
 class Camera;
 class DrawList;
+
+/// How a drawable answers to the sprite masks that its camera sees.
+NYRA_ENUM(MaskInteraction, None, VisibleInside, VisibleOutside);
 
 /// A component that cameras draw while it is active and enabled: by sorting order, then from far to near, then in
 /// the order of the hierarchy.
@@ -20,6 +24,10 @@ public:
     virtual bool IsSeenBy(const Camera& camera) const;
     /// An overlay is drawn after every camera and by none of them; its world units are the screen's pixels.
     virtual bool IsOverlay() const { return false; }
+
+    /// Whether it gives its shape to the camera's sprite mask instead of being shown.
+    virtual bool IsMask() const { return false; }
+    virtual MaskInteraction GetMaskInteraction() const { return MaskInteraction::None; }
 
     /// Adds the geometry. The list's transform is the node's, and its state is put back afterwards.
     virtual void Draw(DrawList& list) = 0;

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "platform/async/Ambient.h"
 #include "platform/render/Texture.h"
 
 #include <memory>
-#include <span>
 
 namespace Platform {
 
-class Camera;
 class Device;
 class Window;
 
 /// Draws the world's cameras into a window. It touches the graphics driver only when it is first asked to draw;
 /// that call throws when there is no OpenGL ES 3.
-class Renderer : public Ambient<Renderer> {
+class Renderer {
 public:
     explicit Renderer(Window& window);
     ~Renderer();
@@ -26,7 +23,6 @@ public:
 
 private:
     Device& GetDevice();
-    void DrawFrame();
 
     Window& window;
     std::unique_ptr<Device> device;

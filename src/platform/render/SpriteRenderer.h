@@ -5,8 +5,6 @@
 
 namespace Platform {
 
-NYRA_ENUM(MaskInteraction, None, VisibleInside, VisibleOutside);
-
 /// Shows a sprite in the world, with its pivot on the node.
 class SpriteRenderer final : public Drawable {
 public:
@@ -23,8 +21,7 @@ public:
     void SetBlend(Blend value) { blend = value; }
     void SetGreyscale(bool value) { greyscale = value; }
 
-    /// How it answers to the SpriteMasks that its camera sees.
-    MaskInteraction GetMaskInteraction() const { return maskInteraction; }
+    MaskInteraction GetMaskInteraction() const override { return maskInteraction; }
     void SetMaskInteraction(MaskInteraction value) { maskInteraction = value; }
 
     /// In local units: the sprite's own size unless one is set, to which the sprite is then sliced.

@@ -1,0 +1,190 @@
+#include "platform/render/DrawList.h"
+
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0.f), std::max(top - bottom, 0.f)};
+}
+
+std::array<Vertex, 4> Quad(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, Color color) {
+    return {{{{from.x, from.y, 0}, uvFrom, color},
+             {{from.x, to.y, 0}, {uvFrom.x, uvTo.y}, color},
+             {{to.x, to.y, 0}, uvTo, color},
+             {{to.x, from.y, 0}, {uvTo.x, uvFrom.y}, color}}};
+}
+
+/// The four lines that cut one axis of a sliced sprite, in the rectangle and in the sprite.
+struct Cuts {
+    std::array<float, 4> position;
+    std::array<float, 4> fraction;
+};
+
+Cuts Cut(float start, float length, float spriteLength, float before, float after, float scale) {
+    return {{start, start + before * scale, start + length - after * scale, start + length},
+            {0, before / spriteLength, 1 - after / spriteLength, 1}};
+}
+
+} // namespace
+
+DrawList::DrawList(const Mat4& viewProjection, const Rect& viewport)
+    : viewProjection(viewProjection), viewport(viewport), state{.localToClip = viewProjection} {}
+
+DrawList::Scope DrawList::Save() {
+    return Scope(*this);
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+    state.localToClip = viewProjection * localToWorld;
+}
+
+void DrawList::ClipTo(const Rect& rect, Vec2 softness) {
+    const Rect pixels = ToPixels(rect);
+    Paint& paint = state.paint;
+    paint.clip = Intersection(paint.clip.value_or(pixels), pixels);
+    if (rect.width > 0 && rect.height > 0) {
+        const Vec2 scale(pixels.width / rect.width, pixels.height / rect.height);
+        paint.clipSoftness = glm::max(paint.clipSoftness, softness * scale);
+    }
+}
+
+MaskId DrawList::RecordMask(const std::function<void()>& drawShape) {
+    const auto scope = Save();
+    const MaskId outer = state.paint.mask;
+    state.alpha = 1;
+    state.paint.clip.reset();
+    state.paint.clipSoftness = {};
+
+    std::vector<Batch> shown = std::exchange(batches, {});
+    drawShape();
+    masks.push_back({std::exchange(batches, std::move(shown)), outer == Paint::NoMask ? 0 : masks[outer].depth + 1});
+    return static_cast<MaskId>(masks.size()) - 1;
+}
+
+void DrawList::SetMask(MaskId mask, bool outside) {
+    state.paint.mask = mask;
+    state.paint.outsideMask = outside;
+}
+
+bool DrawList::IsVisible(const Rect& rect) const {
+    const Rect seen = Intersection(Intersection(ToPixels(rect), viewport), state.paint.clip.value_or(viewport));
+    return state.alpha > 0 && seen.width > 0 && seen.height > 0;
+}
+
+void DrawList::AddRect(const Rect& rect, Color color) {
+    if (color.a > 0 && IsVisible(rect)) {
+        AddQuads(nullptr, Quad({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, {}, {}, color));
+    }
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
+    if (sprite.IsLoaded() && color.a > 0 && IsVisible(rect)) {
+        AddQuads(sprite.GetTexture(), Quad({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height},
+                                           sprite.Uv({0, 0}), sprite.Uv({1, 1}), color));
+    }
+}
+
+void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, Color color, float borderScale) {
+    if (!sprite.IsLoaded() || color.a <= 0 || rect.width <= 0 || rect.height <= 0 || !IsVisible(rect)) {
+        return;
+    }
+    // Borders that do not fit shrink alike on both axes, so that round corners stay round.
+    const SpriteBorder& border = sprite.Border();
+    const auto room = [&](float length, float borders) { return borders > 0 ? length / borders : borderScale; };
+    const float scale = std::min(
+        {borderScale, room(rect.width, border.left + border.right), room(rect.height, border.top + border.bottom)});
+    const Cuts x = Cut(rect.x, rect.width, sprite.Size().x, border.left, border.right, scale);
+    const Cuts y = Cut(rect.y, rect.height, sprite.Size().y, border.bottom, border.top, scale);
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Vec2 from(x.position[column], y.position[row]);
+            const Vec2 to(x.position[column + 1], y.position[row + 1]);
+            if (to.x > from.x && to.y > from.y) {
+                AddQuads(sprite.GetTexture(), Quad(from, to, sprite.Uv({x.fraction[column], y.fraction[row]}),
+                                                   sprite.Uv({x.fraction[column + 1], y.fraction[row + 1]}), color));
+            }
+        }
+    }
+}
+
+void DrawList::AddQuads(const TexturePtr& texture, std::span<const Vertex> corners, std::optional<DistanceEdge> edge) {
+    if (corners.empty() || state.alpha <= 0) {
+        return;
+    }
+    const std::size_t firstIndex = indices.size();
+    const std::uint32_t first = AddVertices(corners);
+    for (std::uint32_t quad = 0; quad + 4 <= corners.size(); quad += 4) {
+        for (const std::uint32_t index : QuadIndices) {
+            indices.push_back(first + quad + index);
+        }
+    }
+    Commit(texture, edge, firstIndex);
+}
+
+void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> corners, std::span<const int> triangles) {
+    if (triangles.empty() || state.alpha <= 0) {
+        return;
+    }
+    const std::size_t firstIndex = indices.size();
+    const std::uint32_t first = AddVertices(corners);
+    for (const int index : triangles) {
+        indices.push_back(first + index);
+    }
+    Commit(texture, std::nullopt, firstIndex);
+}
+
+std::uint32_t DrawList::AddVertices(std::span<const Vertex> corners) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Vertex& corner : corners) {
+        Color color = corner.color;
+        color.a *= state.alpha;
+        vertices.push_back({state.localToClip * Vec4(corner.position, 1), corner.uv, Pixel::FromColor(color)});
+    }
+    return first;
+}
+
+void DrawList::Commit(const TexturePtr& texture, std::optional<DistanceEdge> edge, std::size_t firstIndex) {
+    Paint paint = state.paint;
+    paint.texture = texture;
+    paint.edge = edge;
+    const std::size_t count = indices.size() - firstIndex;
+    if (!batches.empty()) {
+        Batch& last = batches.back();
+        if (last.firstIndex + last.indexCount == firstIndex && last.paint == paint) {
+            last.indexCount += count;
+            return;
+        }
+    }
+    batches.push_back({std::move(paint), firstIndex, count});
+}
+
+Rect DrawList::ToPixels(const Rect& rect) const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const float x : {rect.x, rect.x + rect.width}) {
+        for (const float y : {rect.y, rect.y + rect.height}) {
+            const Vec4 clip = state.localToClip * Vec4(x, y, 0, 1);
+            if (clip.w <= 0) {
+                return viewport; // Partly behind a perspective camera, so it may cover anything.
+            }
+            const Vec2 pixel = Vec2(viewport.x, viewport.y) +
+                               (Vec2(clip) / clip.w + 1.f) * 0.5f * Vec2(viewport.width, viewport.height);
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+} // namespace Platform

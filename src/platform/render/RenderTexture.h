@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/render/Pass.h"
+
+#include <utility>
+
+namespace Platform {
+
+/// A texture that cameras draw into. What they see is recorded at once, but painted only when the texture itself is
+/// first shown, so a snapshot costs no graphics work in a frame that is not drawn. It has no pixels in memory.
+class RenderTexture final : public Texture {
+public:
+    /// A picture that waits to be painted.
+    struct Pending {
+        std::vector<Pass> passes;
+        std::vector<float> blurOffsets;
+    };
+
+    RenderTexture(int width, int height) : Texture(std::max(width, 1), std::max(height, 1)) {}
+
+    /// Replaces the picture with what the cameras see now, one over the other. Each of `blurOffsets` then blurs it
+    /// once, sampling that many texels away.
+    void Capture(std::span<Camera* const> cameras, std::vector<float> blurOffsets = {}) {
+        pending = Pending{Pass::Record(cameras, Size()), std::move(blurOffsets)};
+    }
+
+    std::optional<Pending> TakePending() { return std::exchange(pending, std::nullopt); }
+
+private:
+    std::optional<Pending> pending;
+};
+
+} // namespace Platform

@@ -1,0 +1,134 @@
+#include "platform/render/Window.h"
+
+#include "platform/render/Screen.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+constexpr int MinimumWidth = 480;
+constexpr int MinimumHeight = 270;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Keeps SDL's video running.
+struct Video {
+    explicit Video(bool offscreen) {
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail("There is no display");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+/// SDL falls back to a driver that shows nothing when it finds no display; that is of use only when asked for.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+SDL_Window* Open(const WindowOptions& options) {
+    if (FellBackToNoDisplay()) {
+        throw std::runtime_error("There is no display");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) {
+        Fail("Cannot open a window with OpenGL ES 3");
+    }
+    SDL_SetWindowMinimumSize(window, MinimumWidth, MinimumHeight);
+    return window;
+}
+
+} // namespace
+
+struct Window::Native {
+    explicit Native(const WindowOptions& options)
+        : video(options.offscreen), window(Open(options), SDL_DestroyWindow),
+          context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+        if (!context) {
+            Fail("OpenGL ES 3 is not available");
+        }
+        synchronized = !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+    }
+
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    bool synchronized = false;
+};
+
+Window::Window(WindowOptions windowOptions) : options(std::move(windowOptions)) {
+    Screen::Get().Resize(options.width, options.height);
+    if (!options.offscreen) {
+        MakeCurrent();
+        UpdateScreen();
+    }
+}
+
+Window::~Window() = default;
+
+void Window::UpdateScreen() {
+    if (options.offscreen) {
+        return;
+    }
+    glm::ivec2 pixels;
+    glm::ivec2 points;
+    SDL_GL_GetDrawableSize(native->window.get(), &pixels.x, &pixels.y);
+    SDL_GetWindowSize(native->window.get(), &points.x, &points.y);
+    Screen::Get().Resize(pixels.x, pixels.y);
+    Screen::Get().SetDpi(Screen::DefaultDpi * static_cast<float>(pixels.x) / static_cast<float>(std::max(points.x, 1)));
+}
+
+Vec2 Window::ToScreen(Vec2 windowPoint) const {
+    const Vec2 screen = Screen::Get().Size();
+    glm::ivec2 points(screen);
+    if (!options.offscreen) {
+        SDL_GetWindowSize(native->window.get(), &points.x, &points.y);
+    }
+    const Vec2 pixel = windowPoint * screen / glm::max(Vec2(points), Vec2(1));
+    return {pixel.x, screen.y - pixel.y};
+}
+
+bool Window::IsMinimized() const {
+    return native && (SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Window::IsSynchronized() const {
+    return native && native->synchronized;
+}
+
+void Window::MakeCurrent() {
+    if (!native) {
+        native = std::make_unique<Native>(options);
+    }
+    SDL_GL_MakeCurrent(native->window.get(), native->context.get());
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(native->window.get());
+}
+
+} // namespace Platform

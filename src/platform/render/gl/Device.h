@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/render/RenderTexture.h"
+#include "platform/render/gl/Program.h"
+#include "platform/render/gl/Surface.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace Platform {
+
+/// Plays recorded passes on the graphics driver, and keeps its copies of the textures for as long as they live.
+/// Its context must be current for all of its life.
+class Device {
+public:
+    Device();
+
+    void DrawToWindow(std::span<const Pass> passes, glm::ivec2 size);
+    Bitmap DrawToBitmap(std::span<const Pass> passes, glm::ivec2 size);
+
+private:
+    /// Framebuffer 0 is the window. Every other is drawn upside down, so that its top row comes first as in a Bitmap.
+    struct Target {
+        GLuint framebuffer;
+        glm::ivec2 size;
+        bool flipped;
+    };
+
+    struct Resident {
+        std::weak_ptr<Texture> owner;
+        std::uint64_t revision = 0;
+        std::optional<GlTexture> uploaded;
+        std::optional<Surface> painted;
+    };
+
+    /// Holds the mask that was last needed at one depth of nesting.
+    struct MaskSlot {
+        Surface surface;
+        MaskId holds = Paint::NoMask;
+    };
+
+    static Target TargetOf(const Surface& surface);
+
+    void DrawFrame(std::span<const Pass> passes, const Target& target);
+    void DrawPasses(std::span<const Pass> passes, const Target& target, Color background);
+    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, const Target& target);
+    void Apply(const Paint& paint, const Rect& viewport, const Target& target);
+    GLuint PrepareMask(const DrawList& list, MaskId id, const Target& target);
+    void Blur(Surface& surface, std::span<const float> offsets);
+    void Load(const DrawList& list);
+
+    void PrepareTextures(std::span<const DrawList::Batch> batches);
+    void Upload(const Texture& texture, Resident& resident);
+    void PaintPending(RenderTexture& texture, Resident& resident);
+    const Program::Uniforms& Use(unsigned features);
+
+    GlBuffer vertexBuffer;
+    GlBuffer indexBuffer;
+    std::map<unsigned, Program> programs;
+    std::unordered_map<const Texture*, Resident> textures;
+    std::map<int, MaskSlot> maskSlots;
+};
+
+} // namespace Platform

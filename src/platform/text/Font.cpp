@@ -1,0 +1,121 @@
+#include "platform/text/Font.h"
+
+#include "platform/render/DrawList.h"
+#include "platform/text/DistanceField.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+#include <hb.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+/// Outlines are rasterised this many times finer than the field that is made from them.
+constexpr int Oversampling = 2;
+/// FreeType counts in 64ths of a pixel.
+constexpr int Subpixels = 64;
+
+/// Figures stand as tall as capitals, and each letter stays a glyph of its own so that it can appear on its own.
+constexpr std::array<hb_feature_t, 2> Features{{
+    {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+}};
+
+template <class T, auto Destroy>
+using Handle = std::unique_ptr<T, decltype([](T* object) { Destroy(object); })>;
+
+} // namespace
+
+struct Font::Native {
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
+    std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> face{nullptr, FT_Done_Face};
+    std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)> shaper{nullptr, hb_font_destroy};
+    float unitsPerEm = 1;
+};
+
+Font::Font(const std::filesystem::path& file) : native(std::make_unique<Native>()) {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    FT_Init_FreeType(&library);
+    native->library.reset(library);
+    if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
+        throw std::runtime_error("Cannot read the font " + file.string());
+    }
+    native->face.reset(face);
+    native->unitsPerEm = face->units_per_EM;
+    FT_Set_Pixel_Sizes(face, 0, TexelsPerEm * Oversampling);
+
+    const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
+    const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+    native->shaper.reset(hb_font_create(tables.get()));
+}
+
+Font::~Font() = default;
+
+bool Font::Has(char32_t codePoint) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(native->shaper.get(), codePoint, &glyph) != 0;
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::span<const char32_t> text) const {
+    const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+    for (unsigned index = 0; index < text.size(); ++index) {
+        hb_buffer_add(buffer.get(), text[index], index);
+    }
+    // Set outright, so that the machine's locale cannot change the glyphs.
+    hb_buffer_set_language(buffer.get(), hb_language_from_string("en", -1));
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(native->shaper.get(), buffer.get(), Features.data(), Features.size());
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    std::vector<ShapedGlyph> glyphs;
+    for (unsigned index = 0; index < count; ++index) {
+        const hb_glyph_position_t& at = positions[index];
+        glyphs.push_back({infos[index].codepoint, static_cast<int>(infos[index].cluster),
+                          static_cast<float>(at.x_advance) / native->unitsPerEm,
+                          Vec2(at.x_offset, at.y_offset) / native->unitsPerEm});
+    }
+    return glyphs;
+}
+
+Rect Font::Box(unsigned glyph) const {
+    hb_glyph_extents_t ink{};
+    if (!hb_font_get_glyph_extents(native->shaper.get(), glyph, &ink) || ink.width == 0) {
+        return {};
+    }
+    constexpr float Em = TexelsPerEm;
+    constexpr float Margin = DistanceEdge::Reach;
+    const float scale = Em / native->unitsPerEm;
+    const Vec2 low = (glm::floor(Vec2(ink.x_bearing, ink.y_bearing + ink.height) * scale) - Margin) / Em;
+    const Vec2 high = (glm::ceil(Vec2(ink.x_bearing + ink.width, ink.y_bearing) * scale) + Margin) / Em;
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Bitmap Font::RenderDistanceField(unsigned glyph) const {
+    const Rect box = Box(glyph);
+    const auto pixels = [](float ems) { return static_cast<int>(ems * TexelsPerEm * Oversampling); };
+    const int width = pixels(box.width);
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * pixels(box.height));
+
+    if (FT_Load_Glyph(native->face.get(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+        FT_Outline& outline = native->face->glyph->outline;
+        FT_Outline_Translate(&outline, -pixels(box.x) * Subpixels, -pixels(box.y) * Subpixels);
+        const FT_Bitmap target{.rows = static_cast<unsigned>(pixels(box.height)),
+                               .width = static_cast<unsigned>(width),
+                               .pitch = width,
+                               .buffer = coverage.data(),
+                               .num_grays = 256,
+                               .pixel_mode = FT_PIXEL_MODE_GRAY};
+        FT_Outline_Get_Bitmap(native->library.get(), &outline, &target);
+    }
+    return MakeDistanceField(coverage, width, Oversampling);
+}
+
+} // namespace Platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/text/Font.h"
+#include "platform/text/RichText.h"
+#include "platform/text/TextLayout.h"
+
+namespace Platform {
+
+/// A text that has been shaped once, at its full size, and can then be broken into lines at any width.
+class Paragraph {
+public:
+    struct Line {
+        /// A range of the paragraph's glyphs, without the spaces at its end.
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;
+        /// The largest size on the line.
+        float size = 0;
+        /// From the paragraph's top.
+        float baseline = 0;
+    };
+
+    struct Lines {
+        /// Whether they stay within `room`. The white above and below the letters may stick out.
+        bool FitIn(Vec2 room) const;
+
+        std::vector<Line> lines;
+        Vec2 size;
+        bool brokeWord = false;
+    };
+
+    Paragraph(std::vector<StyledCharacter> characters, const TextStyle& style);
+
+    Lines Break(float width) const;
+    /// Aligns the lines in `box`, `scale` times their own size.
+    TextLayout Place(const Lines& lines, const Rect& box, float scale) const;
+
+private:
+    struct Item {
+        ShapedGlyph shape;
+        /// Null for a sprite and for a line break.
+        Font* font = nullptr;
+        float advance = 0;
+    };
+
+    void ShapeRun(std::size_t begin, std::size_t end, Font& font);
+    char32_t CodePoint(std::size_t item) const;
+    bool MayBreakBefore(std::size_t item) const;
+    /// Where the line that starts at `begin` ends.
+    std::size_t FindLineEnd(std::size_t begin, float width, bool& brokeWord) const;
+    Line MeasureLine(std::size_t begin, std::size_t end) const;
+    std::optional<PlacedGlyph> PlaceItem(const Item& item, Vec2 pen, float scale) const;
+
+    std::vector<StyledCharacter> characters;
+    TextStyle style;
+    std::vector<Item> items;
+};
+
+} // namespace Platform
