@@ -1,6 +1,7 @@
 #include "platform/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <cstring>
@@ -27,7 +28,7 @@ Surface Own(SDL_Surface* surface) {
 /// The codecs start themselves on first use, which is not safe on several threads at once.
 void StartCodecs() {
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
 }
 
 std::uint8_t Scale(int channel, int alpha) {
@@ -64,6 +65,15 @@ std::uint64_t JpegPixelCount(std::string_view bytes) {
     throw std::runtime_error("The JPEG image has no frame");
 }
 
+std::uint64_t WebpPixelCount(std::string_view bytes) {
+    int width = 0;
+    int height = 0;
+    if (!WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height)) {
+        throw std::runtime_error("The WebP image has no frame");
+    }
+    return static_cast<std::uint64_t>(width) * height;
+}
+
 std::uint64_t DeclaredPixelCount(std::string_view bytes) {
     if (bytes.starts_with(PngSignature)) {
         return BigEndian(bytes, 16, 4) * BigEndian(bytes, 20, 4);
@@ -71,7 +81,10 @@ std::uint64_t DeclaredPixelCount(std::string_view bytes) {
     if (bytes.starts_with(JpegSignature)) {
         return JpegPixelCount(bytes);
     }
-    throw std::runtime_error("The image is neither PNG nor JPEG");
+    if (bytes.starts_with("RIFF")) {
+        return WebpPixelCount(bytes);
+    }
+    throw std::runtime_error("The image is not PNG, JPEG or WebP");
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
@@ -104,8 +117,8 @@ std::string Encode(Bitmap straight, Save save) {
 } // namespace
 
 Pixel Pixel::FromColor(Color color) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.f) * Opaque + 0.5f : 0); };
-    const float alpha = std::clamp(color.a, 0.f, 1.f);
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0F) * Opaque + 0.5F : 0); };
+    const float alpha = std::clamp(color.a, 0.0F, 1.0F);
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
 

@@ -21,8 +21,6 @@ struct Ray {
 /// Screen points are pixels from the bottom left.
 class Camera final : public Component {
 public:
-    static constexpr std::uint32_t AllLayers = ~0u;
-
     /// The active and enabled cameras, lowest depth first.
     static std::vector<Camera*> All();
     /// The first of them that is marked `main`, or null.
@@ -33,9 +31,9 @@ public:
     float Depth() const { return depth; }
     void SetDepth(float value) { depth = value; }
 
-    /// One bit for each layer that it draws.
-    std::uint32_t CullingMask() const { return cullingMask; }
-    void SetCullingMask(std::uint32_t value) { cullingMask = value; }
+    /// The layers that it draws.
+    LayerMask CullingMask() const { return cullingMask; }
+    void SetCullingMask(LayerMask value) { cullingMask = value; }
 
     /// The colour that it fills its viewport with first; none keeps what lies beneath.
     const std::optional<Color>& Background() const { return background; }
@@ -57,7 +55,9 @@ public:
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float value) { fieldOfView = value; }
 
+    /// Its viewport on the screen, or on its target texture if it has one.
     Rect PixelRect() const;
+    Rect PixelRect(Vec2 targetSize) const;
     float PixelWidth() const { return PixelRect().width; }
     float PixelHeight() const { return PixelRect().height; }
     float Aspect() const;
@@ -76,7 +76,7 @@ private:
     Vec2 HalfView(float distance) const;
 
     float depth = 0;
-    std::uint32_t cullingMask = AllLayers;
+    LayerMask cullingMask;
     std::optional<Color> background;
     Rect viewport{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> target;

@@ -9,14 +9,6 @@ namespace {
 
 constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(right - left, 0.f), std::max(top - bottom, 0.f)};
-}
-
 std::array<Vertex, 4> Quad(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, Color color) {
     return {{{{from.x, from.y, 0}, uvFrom, color},
              {{from.x, to.y, 0}, {uvFrom.x, uvTo.y}, color},
@@ -51,7 +43,7 @@ void DrawList::SetTransform(const Mat4& localToWorld) {
 void DrawList::ClipTo(const Rect& rect, Vec2 softness) {
     const Rect pixels = ToPixels(rect);
     Paint& paint = state.paint;
-    paint.clip = Intersection(paint.clip.value_or(pixels), pixels);
+    paint.clip = pixels.Intersection(paint.clip.value_or(pixels));
     if (rect.width > 0 && rect.height > 0) {
         const Vec2 scale(pixels.width / rect.width, pixels.height / rect.height);
         paint.clipSoftness = glm::max(paint.clipSoftness, softness * scale);
@@ -77,19 +69,19 @@ void DrawList::SetMask(MaskId mask, bool outside) {
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {
-    const Rect seen = Intersection(Intersection(ToPixels(rect), viewport), state.paint.clip.value_or(viewport));
-    return state.alpha > 0 && seen.width > 0 && seen.height > 0;
+    const Rect seen = ToPixels(rect).Intersection(viewport).Intersection(state.paint.clip.value_or(viewport));
+    return state.alpha > 0 && !seen.IsEmpty();
 }
 
 void DrawList::AddRect(const Rect& rect, Color color) {
     if (color.a > 0 && IsVisible(rect)) {
-        AddQuads(nullptr, Quad({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, {}, {}, color));
+        AddQuads(nullptr, Quad(rect.Min(), rect.Max(), {}, {}, color));
     }
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
     if (sprite.IsLoaded() && color.a > 0 && IsVisible(rect)) {
-        AddQuads(sprite.GetTexture(), Quad({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height},
+        AddQuads(sprite.GetTexture(), Quad(rect.Min(), rect.Max(),
                                            sprite.Uv({0, 0}), sprite.Uv({1, 1}), color));
     }
 }
@@ -179,12 +171,12 @@ Rect DrawList::ToPixels(const Rect& rect) const {
                 return viewport; // Partly behind a perspective camera, so it may cover anything.
             }
             const Vec2 pixel = Vec2(viewport.x, viewport.y) +
-                               (Vec2(clip) / clip.w + 1.f) * 0.5f * Vec2(viewport.width, viewport.height);
+                               (Vec2(clip) / clip.w + 1.0F) * 0.5F * Vec2(viewport.width, viewport.height);
             low = glm::min(low, pixel);
             high = glm::max(high, pixel);
         }
     }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return Rect::FromCorners(low, high);
 }
 
 } // namespace Platform

@@ -11,7 +11,9 @@
 
 namespace Platform {
 
-NYRA_ENUM(Blend, Normal, Additive);
+enum class Blend { Normal, Additive };
+NYRA_ENUM(Blend, Normal, Additive)
+
 
 /// A corner of a triangle, in the space of the list's current transform. Texture coordinates run from the top left.
 struct Vertex {
@@ -28,7 +30,7 @@ struct DistanceEdge {
     /// How many texels outside the shape the level falls to 0; it is 0.5 on the outline.
     static constexpr int Reach = 12;
 
-    float level = 0.5f;
+    float level = 0.5F;
     float softness = 0;
     bool operator==(const DistanceEdge&) const = default;
 };

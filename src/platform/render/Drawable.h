@@ -9,7 +9,9 @@ class Camera;
 class DrawList;
 
 /// How a drawable answers to the sprite masks that its camera sees.
-NYRA_ENUM(MaskInteraction, None, VisibleInside, VisibleOutside);
+enum class MaskInteraction { None, VisibleInside, VisibleOutside };
+NYRA_ENUM(MaskInteraction, None, VisibleInside, VisibleOutside)
+
 
 /// A component that cameras draw while it is active and enabled: by sorting order, then from far to near, then in
 /// the order of the hierarchy.

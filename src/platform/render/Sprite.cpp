@@ -32,7 +32,7 @@ float Sprite::AlphaAt(Vec2 normalized) const {
         return 0;
     }
     const Vec2 size = frame.texture->Size();
-    const glm::ivec2 texel(glm::min(Uv(normalized) * size, size - 1.f));
+    const glm::ivec2 texel(glm::min(Uv(normalized) * size, size - 1.0F));
     return frame.texture->Pixels().At(texel.x, texel.y).ToColor().a;
 }
 

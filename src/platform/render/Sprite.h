@@ -26,7 +26,7 @@ struct SpriteFrame {
     Vec2 size;
     SpriteBorder border;
     /// From (0, 0) at the bottom left to (1, 1).
-    Vec2 pivot{0.5f, 0.5f};
+    Vec2 pivot{0.5F, 0.5F};
     float pixelsPerUnit = 100;
 };
 

@@ -35,6 +35,9 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
+    Rect UnflippedRect() const;
+
     SpritePtr sprite;
     Color color{1, 1, 1, 1};
     Vec2 size;

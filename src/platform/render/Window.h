@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math/Vec.h"
+#include "platform/math/Math.h"
 
 #include <memory>
 #include <string>

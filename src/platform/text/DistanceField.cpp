@@ -7,7 +7,7 @@
 namespace Platform {
 namespace {
 
-constexpr float Far = 1e10f;
+constexpr float Far = 1e10F;
 
 /// Felzenszwalb and Huttenlocher's transform: each cell becomes the least of (a cell's value + the squared distance
 /// to that cell), found a line at a time as the lower envelope of parabolas.
@@ -69,7 +69,7 @@ std::vector<float> SignedDistances(std::span<const std::uint8_t> coverage, int w
     std::vector<float> toInside(coverage.size());
     std::vector<float> toOutside(coverage.size());
     for (std::size_t index = 0; index < coverage.size(); ++index) {
-        const float depth = static_cast<float>(coverage[index]) / 255 - 0.5f;
+        const float depth = static_cast<float>(coverage[index]) / 255 - 0.5F;
         toInside[index] = coverage[index] == 0 ? Far : depth < 0 ? depth * depth : 0;
         toOutside[index] = coverage[index] == 255 ? Far : depth > 0 ? depth * depth : 0;
     }
@@ -96,7 +96,7 @@ Bitmap MakeDistanceField(std::span<const std::uint8_t> coverage, int width, int 
                                  sample % oversampling];
             }
             const float texels = sum / static_cast<float>(samples * oversampling);
-            field.At(column, row) = Pixel::FromColor({0, 0, 0, 0.5f + 0.5f * texels / DistanceEdge::Reach});
+            field.At(column, row) = Pixel::FromColor({0, 0, 0, 0.5F + 0.5F * texels / DistanceEdge::Reach});
         }
     }
     return field;

@@ -30,25 +30,27 @@ using Handle = std::unique_ptr<T, decltype([](T* object) { Destroy(object); })>;
 } // namespace
 
 struct Font::Native {
+    std::string file;
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> face{nullptr, FT_Done_Face};
     std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)> shaper{nullptr, hb_font_destroy};
     float unitsPerEm = 1;
 };
 
-Font::Font(const std::filesystem::path& file) : native(std::make_unique<Native>()) {
+Font::Font(std::string bytes) : native(std::make_unique<Native>(std::move(bytes))) {
+    const std::string& file = native->file;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Init_FreeType(&library);
     native->library.reset(library);
-    if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
-        throw std::runtime_error("Cannot read the font " + file.string());
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file.data()), std::ssize(file), 0, &face) != 0) {
+        throw std::runtime_error("Cannot read the font");
     }
     native->face.reset(face);
     native->unitsPerEm = face->units_per_EM;
     FT_Set_Pixel_Sizes(face, 0, TexelsPerEm * Oversampling);
 
-    const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
+    const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(file.data(), file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
     native->shaper.reset(hb_font_create(tables.get()));
 }

@@ -3,7 +3,6 @@
 #include "platform/math/Rect.h"
 #include "platform/render/Bitmap.h"
 
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
@@ -25,8 +24,8 @@ public:
     /// The size of an em in a distance field.
     static constexpr int TexelsPerEm = 64;
 
-    /// Throws when the file is not a font.
-    explicit Font(const std::filesystem::path& file);
+    /// Throws when the bytes are not those of a font file.
+    explicit Font(std::string bytes);
     ~Font();
 
     bool Has(char32_t codePoint) const;

@@ -1,6 +1,10 @@
 #include "platform/text/Fonts.h"
 
+#include "platform/assets/ContentStore.h"
+
 namespace Platform {
+
+Fonts::Fonts() : Fonts([](const std::string& name) { return ContentStore::Get().ReadNow(name, AssetType::Font).blobs.at(0); }) {}
 
 Font& Fonts::Pick(FontFamily family, bool bold, bool italic, char32_t codePoint) {
     const std::string cut = std::string(bold ? "Bold" : "") + (italic ? "Italic" : "");
@@ -20,7 +24,7 @@ Font& Fonts::Open(const std::string& name) {
     if (const auto found = faces.find(name); found != faces.end()) {
         return found->second;
     }
-    return faces.try_emplace(name, folder / (name + ".ttf")).first->second;
+    return faces.try_emplace(name, source(name)).first->second;
 }
 
 } // namespace Platform

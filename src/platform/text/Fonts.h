@@ -5,6 +5,7 @@
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextStyle.h"
 
+#include <functional>
 #include <map>
 
 namespace Platform {
@@ -12,8 +13,13 @@ namespace Platform {
 /// The application's typefaces. Each file is opened when it is first needed.
 class Fonts : public Ambient<Fonts> {
 public:
-    /// `folder` holds Serif.ttf, SerifBold.ttf, SerifItalic.ttf, SerifBoldItalic.ttf, the same for Sans, and Symbols.ttf.
-    explicit Fonts(std::filesystem::path folder) : folder(std::move(folder)) {}
+    /// Gives the bytes of a face: "Serif", "SerifBold", "SerifItalic", "SerifBoldItalic", the same for "Sans", and
+    /// "Symbols".
+    using Source = std::function<std::string(const std::string& name)>;
+
+    /// Takes the faces from the ContentStore.
+    Fonts();
+    explicit Fonts(Source source) : source(std::move(source)) {}
 
     /// The face asked for, or another when that one lacks the code point and the other has it.
     Font& Pick(FontFamily family, bool bold, bool italic, char32_t codePoint);
@@ -22,7 +28,7 @@ public:
 private:
     Font& Open(const std::string& name);
 
-    std::filesystem::path folder;
+    Source source;
     std::map<std::string, Font> faces;
     GlyphAtlas atlas;
 };

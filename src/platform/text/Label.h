@@ -35,7 +35,7 @@ public:
     void SetSprites(std::vector<SpritePtr> value);
 
     /// In code points, tags not counted.
-    int CharacterCount() const { return Layout().characterCount; }
+    int CharacterCount() const;
     /// Hides the characters from this one on, without moving the others.
     int MaxVisibleCharacters() const { return maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int value) { maxVisibleCharacters = value; }
@@ -63,6 +63,7 @@ private:
         std::optional<Vec2> wrappedSize;
     };
 
+    void Invalidate();
     void EmitBackdrop(DrawList& list, Color color, Vec2 offset, float softness) const;
     void EmitFaces(DrawList& list, Color shade) const;
 
@@ -74,7 +75,7 @@ private:
     Color outlineColor{0, 0, 0, 1};
     Vec2 shadow;
     float shadowSoftness = 2;
-    Color shadowColor{0, 0, 0, 0.55f};
+    Color shadowColor{0, 0, 0, 0.55F};
     int maxVisibleCharacters = AllCharacters;
     Warp warp;
     mutable Cache cache;

@@ -6,14 +6,14 @@ namespace Platform {
 namespace {
 
 // In ems. Every face shares them, so that capitals and figures sit in the middle of a line whatever the font.
-constexpr float Ascent = 0.93f;
-constexpr float Descent = 0.27f;
-constexpr float Leading = 0.2f;
-constexpr float SpriteHeight = 1.1f;
-constexpr float SpriteDrop = 0.22f;
+constexpr float Ascent = 0.93F;
+constexpr float Descent = 0.27F;
+constexpr float Leading = 0.2F;
+constexpr float SpriteHeight = 1.1F;
+constexpr float SpriteDrop = 0.22F;
 
 /// Forgives the rounding of a rectangle that was sized to the text itself.
-constexpr float Tolerance = 0.05f;
+constexpr float Tolerance = 0.05F;
 
 float SpriteWidth(const Sprite& sprite) {
     return SpriteHeight * (sprite.Size().y > 0 ? sprite.Size().x / sprite.Size().y : 1);
@@ -138,8 +138,7 @@ TextLayout Paragraph::Place(const Lines& lines, const Rect& box, float scale) co
 
     TextLayout layout{.bounds = {left(size.x), top - size.y, size.x, size.y},
                       .fontSize = style.size * scale,
-                      .lineCount = static_cast<int>(lines.lines.size()),
-                      .characterCount = static_cast<int>(characters.size())};
+                      .lineCount = static_cast<int>(lines.lines.size())};
     for (const Line& line : lines.lines) {
         Vec2 pen(left(line.width * scale), top - line.baseline * scale);
         for (std::size_t item = line.begin; item < line.end; ++item) {

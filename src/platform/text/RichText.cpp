@@ -10,24 +10,11 @@ namespace {
 constexpr std::size_t LongestTag = 80;
 constexpr float LargestSize = 2000;
 
-template <class Number, class... Base>
-std::optional<Number> ParseNumber(std::string_view text, Base... base) {
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
-std::optional<Color> ParseTagColor(std::string_view text) {
-    constexpr std::size_t WithoutAlpha = 7;
-    constexpr std::size_t WithAlpha = 9;
-    if (!text.starts_with('#') || (text.size() != WithoutAlpha && text.size() != WithAlpha)) {
-        return std::nullopt;
-    }
-    return ParseNumber<std::uint32_t>(text.substr(1), 16).transform([&](std::uint32_t digits) {
-        const std::uint32_t rgba = text.size() == WithAlpha ? digits : digits << 8 | 0xff;
-        const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xff) / 255; };
-        return Color{channel(24), channel(16), channel(8), channel(0)};
-    });
 }
 
 std::optional<float> ParseTagSize(std::string_view text, float base) {
@@ -91,7 +78,7 @@ private:
 
     bool ApplyValue(std::string_view name, std::string_view value) {
         if (name == "color") {
-            return Push(colors, ParseTagColor(value));
+            return Push(colors, Color::Parse(value));
         }
         if (name == "size") {
             return Push(sizes, ParseTagSize(value, style.size));

@@ -44,7 +44,6 @@ struct TextLayout {
     /// The size that it was set at, after shrinking.
     float fontSize = 0;
     int lineCount = 0;
-    int characterCount = 0;
     bool overflows = false;
 };
 

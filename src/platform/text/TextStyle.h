@@ -5,9 +5,15 @@
 namespace Platform {
 
 /// Serif is for words and Sans for figures.
-NYRA_ENUM(FontFamily, Serif, Sans);
-NYRA_ENUM(TextAlign, Left, Center, Right);
-NYRA_ENUM(VerticalAlign, Top, Middle, Bottom);
+enum class FontFamily { Serif, Sans };
+NYRA_ENUM(FontFamily, Serif, Sans)
+
+enum class TextAlign { Left, Center, Right };
+NYRA_ENUM(TextAlign, Left, Center, Right)
+
+enum class VerticalAlign { Top, Middle, Bottom };
+NYRA_ENUM(VerticalAlign, Top, Middle, Bottom)
+
 
 /// How a text is set before its own tags have their say.
 struct TextStyle {

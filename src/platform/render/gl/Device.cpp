@@ -141,7 +141,7 @@ void Device::Apply(const Paint& paint, const Rect& viewport, const Target& targe
     }
 
     const Vec4 clip = Edges(paint.clip.value_or(viewport), target.size, target.flipped);
-    const Vec2 sharpness = 1.f / glm::max(paint.clipSoftness, Vec2(0.01f));
+    const Vec2 sharpness = 1.0F / glm::max(paint.clipSoftness, Vec2(0.01F));
     SetBox(glScissor, clip);
     glUniform4f(uniforms.clip, clip.x, clip.y, clip.z, clip.w);
     glUniform2f(uniforms.clipSharpness, sharpness.x, sharpness.y);
@@ -188,7 +188,7 @@ void Device::Blur(Surface& surface, std::span<const float> offsets) {
     glBlendFunc(GL_ONE, GL_ZERO);
     for (const float offset : offsets) {
         // Half a texel further, each sample is already the mean of four.
-        const Vec2 step = (std::max(offset, 0.f) + 0.5f) / size;
+        const Vec2 step = (std::max(offset, 0.0F) + 0.5F) / size;
         glUniform2f(uniforms.blurStep, step.x, step.y);
         glBindFramebuffer(GL_FRAMEBUFFER, spare.FramebufferName());
         Bind(Program::PictureUnit, surface.TextureName());

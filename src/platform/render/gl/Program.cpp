@@ -75,7 +75,7 @@ void main() {
 
 std::string Preamble(unsigned features) {
     std::string text = "#version 300 es\nprecision highp float;\n";
-    text += fmt::format("#define LEVELS_PER_TEXEL {:f}\n", 0.5f / DistanceEdge::Reach);
+    text += fmt::format("#define LEVELS_PER_TEXEL {:f}\n", 0.5F / DistanceEdge::Reach);
     for (std::size_t bit = 0; bit < FeatureNames.size(); ++bit) {
         if (features & 1u << bit) {
             text += fmt::format("#define {}\n", FeatureNames[bit]);
