@@ -1,6 +1,12 @@
 // Standard and third-party headers only, so that no edit of ours makes this stale.
 #pragma once
 
+// The standard library's own stable_sort calls a function that it has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <memory>
+#pragma clang diagnostic pop
+
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -15,7 +21,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <ranges>
 #include <set>

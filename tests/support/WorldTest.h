@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/render/Screen.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/TemplateReader.h"
 #include "platform/scene/World.h"
+#include "platform/text/Fonts.h"
 #include "support/LoopTest.h"
 
 namespace Testing {
@@ -26,6 +28,8 @@ protected:
     Platform::Node& Make(std::string_view json) { return Platform::Instantiate(*Read(json), world.Scene()); }
 
     Platform::Container services;
+    Platform::Screen screen;
+    Platform::Fonts fonts;
     Platform::World world{services};
 };
 

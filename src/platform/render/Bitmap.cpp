@@ -117,7 +117,9 @@ std::string Encode(Bitmap straight, Save save) {
 } // namespace
 
 Pixel Pixel::FromColor(Color color) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0F) * Opaque + 0.5F : 0); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0F) * Opaque + 0.5F : 0);
+    };
     const float alpha = std::clamp(color.a, 0.0F, 1.0F);
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
@@ -158,8 +160,9 @@ std::string Bitmap::EncodePng() const {
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this,
-                  [quality](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+    return Encode(*this, [quality](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, quality);
+    });
 }
 
 } // namespace Platform

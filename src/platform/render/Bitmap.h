@@ -30,7 +30,8 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Reads a PNG, JPEG or WebP file's bytes. Throws on anything else, and before decoding when the picture is too large.
+    /// Reads a PNG, JPEG or WebP file's bytes. Throws on anything else, and before decoding when the picture is too
+    /// large.
     static Bitmap Decode(std::string_view bytes, std::int64_t pixelLimit = DefaultPixelLimit);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 90) const;

@@ -81,8 +81,7 @@ void DrawList::AddRect(const Rect& rect, Color color) {
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
     if (sprite.IsLoaded() && color.a > 0 && IsVisible(rect)) {
-        AddQuads(sprite.GetTexture(), Quad(rect.Min(), rect.Max(),
-                                           sprite.Uv({0, 0}), sprite.Uv({1, 1}), color));
+        AddQuads(sprite.GetTexture(), Quad(rect.Min(), rect.Max(), sprite.Uv({0, 0}), sprite.Uv({1, 1}), color));
     }
 }
 
@@ -124,7 +123,8 @@ void DrawList::AddQuads(const TexturePtr& texture, std::span<const Vertex> corne
     Commit(texture, edge, firstIndex);
 }
 
-void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> corners, std::span<const int> triangles) {
+void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> corners,
+                            std::span<const int> triangles) {
     if (triangles.empty() || state.alpha <= 0) {
         return;
     }

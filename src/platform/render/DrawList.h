@@ -14,7 +14,6 @@ namespace Platform {
 enum class Blend { Normal, Additive };
 NYRA_ENUM(Blend, Normal, Additive)
 
-
 /// A corner of a triangle, in the space of the list's current transform. Texture coordinates run from the top left.
 struct Vertex {
     Vec3 position;

@@ -12,7 +12,6 @@ class DrawList;
 enum class MaskInteraction { None, VisibleInside, VisibleOutside };
 NYRA_ENUM(MaskInteraction, None, VisibleInside, VisibleOutside)
 
-
 /// A component that cameras draw while it is active and enabled: by sorting order, then from far to near, then in
 /// the order of the hierarchy.
 class Drawable : public Component {

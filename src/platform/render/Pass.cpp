@@ -55,9 +55,11 @@ void DrawAll(DrawList& list, const Drawables& drawables) {
 std::vector<Pass> RecordCameras(std::span<Camera* const> cameras, Vec2 targetSize, const Drawables& all) {
     std::vector<Pass> passes;
     for (const Camera* camera : cameras) {
-        Pass& pass = passes.emplace_back(camera->Background(), DrawList(camera->ViewProjection(), camera->PixelRect(targetSize)));
+        Pass& pass = passes.emplace_back(camera->Background(),
+                                         DrawList(camera->ViewProjection(), camera->PixelRect(targetSize)));
         if (camera->CullingMask() != LayerMask::Of()) {
-            DrawAll(pass.list, Select(all, [&](const Drawable& each) { return !each.IsOverlay() && each.IsSeenBy(*camera); }));
+            DrawAll(pass.list,
+                    Select(all, [&](const Drawable& each) { return !each.IsOverlay() && each.IsSeenBy(*camera); }));
         }
     }
     return passes;

@@ -50,7 +50,8 @@ Font::Font(std::string bytes) : native(std::make_unique<Native>(std::move(bytes)
     native->unitsPerEm = face->units_per_EM;
     FT_Set_Pixel_Sizes(face, 0, TexelsPerEm * Oversampling);
 
-    const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(file.data(), file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Handle<hb_blob_t, hb_blob_destroy> blob(
+        hb_blob_create(file.data(), file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
     native->shaper.reset(hb_font_create(tables.get()));
 }

@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-Fonts::Fonts() : Fonts([](const std::string& name) { return ContentStore::Get().ReadNow(name, AssetType::Font).blobs.at(0); }) {}
+Fonts::Fonts()
+    : Fonts([](const std::string& name) { return ContentStore::Get().ReadNow(name, AssetType::Font).blobs.at(0); }) {}
 
 Font& Fonts::Pick(FontFamily family, bool bold, bool italic, char32_t codePoint) {
     const std::string cut = std::string(bold ? "Bold" : "") + (italic ? "Italic" : "");

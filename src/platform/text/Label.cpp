@@ -169,7 +169,8 @@ void Label::EmitFaces(DrawList& list, Color shade) const {
         if (glyph.sprite) {
             AddGlyph(list, glyph, Color::White().WithAlpha(shade.a), {}, std::nullopt);
         } else {
-            AddGlyph(list, glyph, glyph.color ? glyph.color->WithAlpha(glyph.color->a * shade.a) : shade, {}, DistanceEdge());
+            AddGlyph(list, glyph, glyph.color ? glyph.color->WithAlpha(glyph.color->a * shade.a) : shade, {},
+                     DistanceEdge());
         }
     }
 }

@@ -37,7 +37,8 @@ public:
 
     std::vector<StyledCharacter> Parse(std::string_view text) {
         while (!text.empty()) {
-            const std::size_t end = style.richText && text.front() == '<' ? text.substr(0, LongestTag).find('>') : text.npos;
+            const std::size_t end =
+                style.richText && text.front() == '<' ? text.substr(0, LongestTag).find('>') : text.npos;
             if (end != text.npos && Apply(text.substr(1, end - 1))) {
                 text.remove_prefix(end + 1);
             } else if (const char32_t codePoint = Utf8::Take(text); codePoint != U'\r') {

@@ -49,7 +49,8 @@ TextLayout TextLayout::Fit(std::string_view text, const TextStyle& style, std::s
                            const Rect& box) {
     const std::vector<StyledCharacter> characters = ParseRichText(text, style, sprites);
     Paragraph paragraph(characters, style);
-    const float scale = FindScale(paragraph, {box.width, box.height}, style.minSize > 0 ? style.minSize / style.size : 1);
+    const float scale =
+        FindScale(paragraph, {box.width, box.height}, style.minSize > 0 ? style.minSize / style.size : 1);
     const Vec2 room = Vec2(box.width, box.height) / scale;
 
     Paragraph::Lines lines = paragraph.Break(room.x);
@@ -62,7 +63,8 @@ TextLayout TextLayout::Fit(std::string_view text, const TextStyle& style, std::s
     return layout;
 }
 
-Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites, float width) {
+Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites,
+                         float width) {
     return Paragraph(ParseRichText(text, style, sprites), style).Break(width).size;
 }
 

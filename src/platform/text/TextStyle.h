@@ -14,7 +14,6 @@ NYRA_ENUM(TextAlign, Left, Center, Right)
 enum class VerticalAlign { Top, Middle, Bottom };
 NYRA_ENUM(VerticalAlign, Top, Middle, Bottom)
 
-
 /// How a text is set before its own tags have their say.
 struct TextStyle {
     FontFamily font = FontFamily::Serif;

@@ -66,7 +66,8 @@ Device::Device() {
     using Packed = DrawList::PackedVertex;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
-    glVertexAttribPointer(Program::Position, 4, GL_FLOAT, GL_FALSE, sizeof(Packed), Offset(offsetof(Packed, clipPosition)));
+    glVertexAttribPointer(Program::Position, 4, GL_FLOAT, GL_FALSE, sizeof(Packed),
+                          Offset(offsetof(Packed, clipPosition)));
     glVertexAttribPointer(Program::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Packed), Offset(offsetof(Packed, uv)));
     glVertexAttribPointer(Program::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Packed), Offset(offsetof(Packed, color)));
     for (const GLuint attribute : {Program::Position, Program::Uv, Program::Tint}) {
@@ -176,8 +177,9 @@ void Device::Blur(Surface& surface, std::span<const float> offsets) {
     const Vec2 size(surface.Size());
     const Rect whole{0, 0, size.x, size.y};
     DrawList quad(Mat4(1), whole);
-    quad.AddQuads(nullptr, std::array<Vertex, 4>{
-                               {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}});
+    quad.AddQuads(nullptr,
+                  std::array<Vertex, 4>{
+                      {{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}});
     Load(quad);
 
     Surface spare(surface.Size());
