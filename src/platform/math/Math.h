@@ -39,6 +39,18 @@ T MoveTowards(const T& from, const T& to, float step) {
     return distance <= step || distance == 0 ? to : from + (to - from) * (step / distance);
 }
 
+/// One step of a critically damped spring that reaches `to` in about `smoothTime` and never passes it.
+inline float SmoothDamp(float from, float to, float& velocity, float smoothTime, float seconds) {
+    const float omega = 2 / std::max(smoothTime, 1e-4F);
+    const float decay = std::exp(-omega * seconds);
+    const float gap = from - to;
+    const float drift = (velocity + omega * gap) * seconds;
+    const float nextGap = (gap + drift) * decay;
+    const bool arrives = nextGap * gap <= 0;
+    velocity = arrives ? 0 : (velocity - omega * drift) * decay;
+    return arrives ? to : to + nextGap;
+}
+
 /// The unit vector, or zero for a vector too short to have a direction.
 template <class Vector>
 Vector Normalized(const Vector& vector) {

@@ -101,6 +101,13 @@ public:
         return nullptr;
     }
 
+    /// Null when there is none, or it is disabled.
+    template <class T>
+    T* GetEnabled() const {
+        T* found = Get<T>();
+        return found != nullptr && found->IsEnabled() ? found : nullptr;
+    }
+
     /// Throws when there is none.
     template <class T>
     T& Require() const {
