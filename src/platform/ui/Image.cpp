@@ -1,6 +1,6 @@
 #include "platform/ui/Image.h"
 
-#include "platform/scene/Fields.h"
+#include "platform/assets/AssetFields.h"
 
 #include <numbers>
 

@@ -1,6 +1,6 @@
 #include "platform/ui/RawImage.h"
 
-#include "platform/scene/Fields.h"
+#include "platform/assets/AssetFields.h"
 
 namespace Platform {
 

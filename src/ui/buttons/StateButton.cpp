@@ -1,7 +1,7 @@
 #include "ui/buttons/StateButton.h"
 
 #include "core/util/PelvantoLogger.h"
-#include "platform/scene/Fields.h"
+#include "platform/assets/AssetFields.h"
 #include "platform/ui/Image.h"
 
 namespace Com::Pelvanto::Nyra::UI {

@@ -1,6 +1,6 @@
 #include "ui/buttons/SwitchButton.h"
 
-#include "platform/scene/Fields.h"
+#include "platform/assets/AssetFields.h"
 
 namespace Com::Pelvanto::Nyra::UI {
 
