@@ -40,6 +40,14 @@ Tween Tint(Target& target, Color to, float seconds) {
         seconds);
 }
 
+/// Any component with FillAmount and SetFillAmount.
+template <class Target>
+Tween Fill(Target& target, float to, float seconds) {
+    return To(
+        target, [&target] { return target.FillAmount(); }, [&target](float value) { target.SetFillAmount(value); }, to,
+        seconds);
+}
+
 Tween Move(Node& node, Vec3 to, float seconds);
 Tween MoveX(Node& node, float to, float seconds);
 Tween MoveY(Node& node, float to, float seconds);

@@ -12,6 +12,11 @@ void ContentSizeFitter::Describe(Fields& fields) {
     fields.Optional("height", fits[AxisY]);
 }
 
+float ContentSizeFitter::SizeOf(Node& node, Axis axis) {
+    const auto* fitter = node.GetEnabled<ContentSizeFitter>();
+    return fitter && fitter->fits[axis] ? Layout::Measure(node, axis).preferred : node.Size()[axis];
+}
+
 void ContentSizeFitter::Arrange(Axis axis) {
     if (fits[axis]) {
         Vec2 size = GetNode().Size();

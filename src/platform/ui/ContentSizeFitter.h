@@ -11,7 +11,8 @@ public:
     bool SizesOwnNode() const override { return true; }
     void Arrange(Axis axis) override;
 
-    bool Fits(Axis axis) const { return IsEnabled() && fits[axis]; }
+    /// The size that a node will have once its fitter, if it has one, has run.
+    static float SizeOf(Node& node, Axis axis);
 
 private:
     std::array<bool, 2> fits{};

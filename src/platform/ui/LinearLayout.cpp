@@ -48,12 +48,12 @@ void LinearLayout::Arrange(Axis axis) {
 }
 
 LayoutSize LinearLayout::MeasureChild(Node& child, Axis axis) const {
-    LayoutSize size{child.Size()[axis], child.Size()[axis], 0.0F};
+    LayoutSize size;
     if (controlSize[axis]) {
         size = Layout::Measure(child, axis);
-    } else if (const auto* fitter = child.Get<ContentSizeFitter>(); fitter && fitter->Fits(axis)) {
-        // Its fitter has yet to run in this pass, so its present size may be out of date.
-        size.min = size.preferred = Layout::Measure(child, axis).preferred;
+    } else {
+        const float own = ContentSizeFitter::SizeOf(child, axis);
+        size = {own, own, 0};
     }
     if (expand[axis]) {
         size.flexible = std::max(size.flexible, 1.0F);

@@ -41,6 +41,9 @@ public:
 /// A component that answers the wheel while the mouse is over it.
 class IWheelHandler {
 public:
+    /// The canvas units that one notch scrolls.
+    static constexpr float WheelStep = 220;
+
     virtual ~IWheelHandler() = default;
 
     /// Positive notches turn the wheel up.

@@ -9,7 +9,6 @@ namespace Platform {
 
 namespace {
 
-constexpr float WheelStep = 220.0F;
 constexpr float RestingSpeed = 1.0F;
 constexpr float RestingGap = 0.01F;
 /// How quickly the measured speed follows the finger, per second.
