@@ -50,12 +50,16 @@ void DrawList::ClipTo(const Rect& rect, Vec2 softness) {
     }
 }
 
+void DrawList::ClearClip() {
+    state.paint.clip.reset();
+    state.paint.clipSoftness = {};
+}
+
 MaskId DrawList::RecordMask(const std::function<void()>& drawShape) {
     const auto scope = Save();
     const MaskId outer = state.paint.mask;
     state.alpha = 1;
-    state.paint.clip.reset();
-    state.paint.clipSoftness = {};
+    ClearClip();
 
     std::vector<Batch> shown = std::exchange(batches, {});
     drawShape();

@@ -94,6 +94,7 @@ public:
     void SetCullBackFaces(bool cull) { state.paint.cullBackFaces = cull; }
     /// Narrows the clip to the screen bounds of `rect`, fading over `softness` at its edges. Both are in local space.
     void ClipTo(const Rect& rect, Vec2 softness = {});
+    void ClearClip();
 
     /// Records what `drawShape` draws as a mask instead of showing it. The mask in force applies to it too.
     MaskId RecordMask(const std::function<void()>& drawShape);

@@ -3,6 +3,7 @@
 #include "platform/render/Graphic.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -35,6 +36,16 @@ std::optional<Vec2> Unproject(const Node& node, const Camera* camera, Vec2 scree
 const Camera* CameraOf(const Node& node) {
     const Canvas* canvas = Canvas::Of(node);
     return canvas ? canvas->WorldCamera() : nullptr;
+}
+
+/// The sibling indices from the top down to a node; persistent nodes come after the scene's.
+std::vector<int> PlaceInTree(const Node& node) {
+    if (!node.Parent()) {
+        return {&node == &World::Get().Persistent() ? 1 : 0};
+    }
+    std::vector<int> place = PlaceInTree(*node.Parent());
+    place.push_back(node.SiblingIndex());
+    return place;
 }
 
 /// Whether a walk over a canvas goes into this child.
@@ -164,8 +175,7 @@ float Canvas::ScaleFactor() const {
 
 Canvas::Rank Canvas::GetRank() const {
     const Camera* viewer = WorldCamera();
-    const int nesting = Outer() ? std::get<3>(Outer()->GetRank()) + 1 : 0;
-    return {IsOverlay(), viewer ? viewer->Depth() : 0, SortingOrder(), nesting};
+    return {IsOverlay(), viewer ? viewer->Depth() : 0, SortingOrder(), -GetNode().Position().z, PlaceInTree(GetNode())};
 }
 
 Graphic* Canvas::Raycast(Vec2 screenPoint) const {

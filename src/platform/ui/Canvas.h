@@ -18,8 +18,8 @@ class Canvas final : public Drawable {
 public:
     static constexpr float DefaultReferenceHeight = 1800;
 
-    /// Of two canvases, the greater is on top: overlay, camera depth, sorting order, nesting.
-    using Rank = std::tuple<bool, float, int, int>;
+    /// Of two canvases, the greater is on top: overlay, camera depth, sorting order, nearness, place in the tree.
+    using Rank = std::tuple<bool, float, int, float, std::vector<int>>;
 
     /// The canvas on a node or nearest above it, or none.
     static Canvas* Of(const Node& node);

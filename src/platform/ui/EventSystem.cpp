@@ -57,10 +57,8 @@ Graphic* EventSystem::Raycast(Vec2 screenPoint) const {
     Graphic* top = nullptr;
     Canvas::Rank topRank;
     for (const auto& canvas : canvases) {
-        if (!canvas || !canvas->SortsItself() || (top && canvas->GetRank() < topRank)) {
-            continue;
-        }
-        if (Graphic* hit = canvas->Raycast(screenPoint)) {
+        Graphic* hit = canvas && canvas->SortsItself() ? canvas->Raycast(screenPoint) : nullptr;
+        if (hit && (!top || topRank < canvas->GetRank())) {
             top = hit;
             topRank = canvas->GetRank();
         }

@@ -37,7 +37,6 @@ private:
     void Hover(Node* target);
     void TurnWheel(float amount);
 
-    /// In the order of their creation.
     std::vector<Ref<Canvas>> canvases;
     PointerEvent pointer;
     Ref<Node> hovered;

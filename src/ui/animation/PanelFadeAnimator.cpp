@@ -1,6 +1,6 @@
 #include "ui/animation/PanelFadeAnimator.h"
 
-#include "core/util/RectTransformExtensions.h"
+#include "ui/layout/Visibility.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tweens.h"
 
@@ -32,7 +32,7 @@ Task<> PanelFadeAnimator::FadeOut(bool immediately) {
 }
 
 Task<> PanelFadeAnimator::FadeTo(float alpha, float y, bool immediately) {
-    if (immediately || !uiCamera || !RectTransformExtensions::IsVisible(GetNode(), *uiCamera)) {
+    if (immediately || !RectTransformExtensions::IsVisible(GetNode(), uiCamera.Get())) {
         Show(alpha, y);
         co_return;
     }

@@ -1,0 +1,38 @@
+#include "ui/layout/Visibility.h"
+
+#include "platform/render/Screen.h"
+
+namespace Com::Pelvanto::Nyra {
+
+namespace {
+
+constexpr std::array<Vec2, 4> Corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
+} // namespace
+
+int RectTransformExtensions::CountCornersVisibleFrom(const Node& node, const Camera* camera) {
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Get().Size());
+    return static_cast<int>(std::ranges::count_if(Corners, [&](Vec2 corner) {
+        const Vec3 point = node.ToWorld(Vec3(node.LocalRect().At(corner), 0));
+        return screen.Contains(camera ? camera->WorldToScreen(point) : point);
+    }));
+}
+
+bool RectTransformExtensions::IsFullyVisible(const Node& node, const Camera* camera) {
+    return node.IsActive() && CountCornersVisibleFrom(node, camera) == std::ssize(Corners);
+}
+
+bool RectTransformExtensions::IsVisible(const Node& node, const Camera* camera) {
+    return node.IsActive() && CountCornersVisibleFrom(node, camera) > 0;
+}
+
+bool TransformExtensions::IsVisible(const Node& node, const Camera& camera) {
+    const Vec3 point = camera.WorldToViewport(node.Position());
+    return point.x == Clamp01(point.x) && point.y == Clamp01(point.y) && point.z > 0;
+}
+
+Rect CameraExtensions::OrthographicBounds(const Camera& camera) {
+    return Rect::FromCenter(camera.GetNode().Position(), Vec2(camera.Aspect(), 1) * 2.0F * camera.OrthographicSize());
+}
+
+} // namespace Com::Pelvanto::Nyra
