@@ -5,7 +5,8 @@
 
 namespace Revizidur::InputSystem::Pointer {
 
-/// Drags of one or two fingers: `Begin` where it started, `Hold` at each move, `Refresh` when a finger joins or leaves, then `End`.
+/// Drags of one or two fingers: `Begin` where it started, `Hold` at each move, `Refresh` when a finger joins or leaves,
+/// then `End`.
 class IDragEvent {
 public:
     virtual ~IDragEvent() = default;

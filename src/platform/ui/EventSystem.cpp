@@ -11,7 +11,8 @@ namespace {
 
 constexpr float ReferenceDpi = 160.0F;
 
-template <class Handler> std::vector<Ref<Component>> HandlersOn(Node& node) {
+template <class Handler>
+std::vector<Ref<Component>> HandlersOn(Node& node) {
     std::vector<Ref<Component>> handlers;
     for (const auto& component : node.GetComponents()) {
         if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) {
@@ -21,7 +22,8 @@ template <class Handler> std::vector<Ref<Component>> HandlersOn(Node& node) {
     return handlers;
 }
 
-template <class Handler> Node* NearestWith(const Graphic* hit) {
+template <class Handler>
+Node* NearestWith(const Graphic* hit) {
     Node* node = hit ? &hit->GetNode() : nullptr;
     while (node && HandlersOn<Handler>(*node).empty()) {
         node = node->Parent();

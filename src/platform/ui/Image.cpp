@@ -99,7 +99,8 @@ void Image::EmitTiles(DrawList& list, const Rect& rect, Color shade) const {
 
 void Image::EmitBar(DrawList& list, const Rect& rect, Color shade) const {
     const float start = fillReversed ? 1 - fillAmount : 0;
-    const Rect part = fillMethod == FillMethod::Horizontal ? Rect{start, 0, fillAmount, 1} : Rect{0, start, 1, fillAmount};
+    const Rect part =
+        fillMethod == FillMethod::Horizontal ? Rect{start, 0, fillAmount, 1} : Rect{0, start, 1, fillAmount};
     if (sprite && HasBorder(*sprite)) {
         list.ClipTo(Rect::FromCorners(rect.At(part.Min()), rect.At(part.Max())));
         EmitWhole(list, rect, shade);

@@ -26,7 +26,8 @@ void Override(LayoutSize& size, const LayoutSize& wish) {
 void Collect(Node& node, std::vector<LayoutController*>& found) {
     const auto first = std::ssize(found);
     for (const auto& component : node.GetComponents()) {
-        if (auto* controller = dynamic_cast<LayoutController*>(component.get()); controller && controller->IsEnabled()) {
+        if (auto* controller = dynamic_cast<LayoutController*>(component.get());
+            controller && controller->IsEnabled()) {
             found.insert(controller->SizesOwnNode() ? found.begin() + first : found.end(), controller);
         }
     }

@@ -30,7 +30,8 @@ void RawImage::Emit(DrawList& list, Color shade) {
                 const Vec2 uv = part.At(fraction);
                 return Vertex{Vec3(rect.At((uv - uvRect.Min()) / uvRect.Size()), 0), sprite->Uv(uv - origin), shade};
             };
-            list.AddQuads(sprite->GetTexture(), std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+            list.AddQuads(sprite->GetTexture(),
+                          std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
         }
     }
 }

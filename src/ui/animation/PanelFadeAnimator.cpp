@@ -1,8 +1,8 @@
 #include "ui/animation/PanelFadeAnimator.h"
 
-#include "ui/layout/Visibility.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tweens.h"
+#include "ui/layout/Visibility.h"
 
 namespace Com::Pelvanto::Nyra::UI::Animation {
 

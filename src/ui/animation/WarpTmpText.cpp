@@ -21,7 +21,8 @@ void Bend(std::span<PlacedGlyph> glyphs, const Curve& curve, float scale) {
         const Vec2 foot{(glyph.corners[0].x + glyph.corners[2].x) / 2, glyph.baseline};
         const float along = InverseLerp(minX, maxX, foot.x);
         const float lift = curve.Evaluate(along) * scale;
-        const Vec2 tangent = Normalized(Vec2(SlopeStep * (maxX - minX), curve.Evaluate(along + SlopeStep) * scale - lift));
+        const Vec2 tangent =
+            Normalized(Vec2(SlopeStep * (maxX - minX), curve.Evaluate(along + SlopeStep) * scale - lift));
         const glm::mat2 tilt{tangent.x, tangent.y, -tangent.y, tangent.x};
         for (Vec2& corner : glyph.corners) {
             corner = foot + Vec2(0, lift) + tilt * (corner - foot);

@@ -15,7 +15,8 @@ void SwitchButton::Describe(Fields& fields) {
     fields.Optional("onObject", onObject);
     fields.Optional("offObject", offObject);
     offLooks.Describe(
-        fields, {"normalSpriteOff", "highlightedSpriteOff", "pressedSpriteOff", "selectedSpriteOff", "disabledSpriteOff"},
+        fields,
+        {"normalSpriteOff", "highlightedSpriteOff", "pressedSpriteOff", "selectedSpriteOff", "disabledSpriteOff"},
         {"normalObjectOff", "highlightedObjectOff", "pressedObjectOff", "selectedObjectOff", "disabledObjectOff"});
 }
 
