@@ -8,18 +8,12 @@ namespace {
 
 struct Tables {
     std::unordered_map<std::string_view, Maker> byName;
-    std::unordered_map<std::type_index, Maker> byType;
+    std::unordered_map<std::type_index, std::string_view> names;
 };
 
 Tables& GetTables() {
     static Tables tables;
     return tables;
-}
-
-template <class Table, class Key>
-std::unique_ptr<Component> MakeFrom(const Table& table, const Key& key) {
-    const auto found = table.find(key);
-    return found != table.end() ? found->second() : nullptr;
 }
 
 } // namespace
@@ -29,15 +23,19 @@ bool Add(std::string_view name, const std::type_info& type, Maker make) {
         fmt::print(stderr, "Two components are called {}\n", name);
         std::abort();
     }
-    return GetTables().byType.emplace(type, make).second;
+    return GetTables().names.emplace(type, name).second;
 }
 
 std::unique_ptr<Component> Make(std::string_view name) {
-    return MakeFrom(GetTables().byName, name);
+    const auto found = GetTables().byName.find(name);
+    return found != GetTables().byName.end() ? found->second() : nullptr;
 }
 
-std::unique_ptr<Component> MakeLike(const Component& component) {
-    return MakeFrom(GetTables().byType, std::type_index(typeid(component)));
+std::unique_ptr<Component> MakeLike(const Component& component) { return Make(NameOf(component)); }
+
+std::string_view NameOf(const Component& component) {
+    const auto found = GetTables().names.find(typeid(component));
+    return found != GetTables().names.end() ? found->second : std::string_view();
 }
 
 } // namespace Platform::Registry

@@ -22,4 +22,7 @@ bool Add(std::string_view name, const std::type_info& type, Maker make);
 std::unique_ptr<Component> Make(std::string_view name);
 std::unique_ptr<Component> MakeLike(const Component& component);
 
+/// Empty for a class that is not registered.
+std::string_view NameOf(const Component& component);
+
 } // namespace Platform::Registry

@@ -1,0 +1,15 @@
+#include "ui/popups/PopupConfig.h"
+
+#include "platform/assets/AssetFields.h"
+#include "platform/assets/DataRegistry.h"
+
+namespace Revizidur::PopupSystem {
+
+NYRA_DATA(PopupConfig)
+
+void PopupConfig::Describe(Fields& fields) {
+    fields.Required("popupCanvas", popupCanvas);
+    fields.Optional("parentPath", parentPath);
+}
+
+} // namespace Revizidur::PopupSystem
