@@ -10,9 +10,13 @@ namespace {
 constexpr float LongestStep = 0.1F;
 constexpr size_t MostParticles = 1000;
 
-float Within(Vec2 range) { return Random::Get().Range(range.x, range.y); }
+float Within(Vec2 range) {
+    return Random::Get().Range(range.x, range.y);
+}
 
-Vec2 Towards(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+Vec2 Towards(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
 
 } // namespace
 
@@ -55,7 +59,8 @@ void ParticleSystem::Draw(DrawList& list, Color shade) const {
         const Vec2 up = Vec2(-across.y, across.x) * (sprite->Size().y / sprite->Size().x);
         const Color color = particle.color * shade * Color::White().WithAlpha(emitter.alphaOverLife.Evaluate(age));
         const auto corner = [&](float x, float y) {
-            return Vertex{particle.position + Vec3(across * (x - 0.5F) + up * (y - 0.5F), 0), sprite->Uv({x, y}), color};
+            return Vertex{particle.position + Vec3(across * (x - 0.5F) + up * (y - 0.5F), 0), sprite->Uv({x, y}),
+                          color};
         };
         list.AddQuads(sprite->GetTexture(), std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
     }

@@ -31,7 +31,9 @@ std::unique_ptr<Component> Make(std::string_view name) {
     return found != GetTables().byName.end() ? found->second() : nullptr;
 }
 
-std::unique_ptr<Component> MakeLike(const Component& component) { return Make(NameOf(component)); }
+std::unique_ptr<Component> MakeLike(const Component& component) {
+    return Make(NameOf(component));
+}
 
 std::string_view NameOf(const Component& component) {
     const auto found = GetTables().names.find(typeid(component));

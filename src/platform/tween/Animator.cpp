@@ -86,12 +86,18 @@ void Animator::Apply(Node& node, AnimatedProperty property, float value) {
     const RestPose now{node.AnchoredPosition(), node.LocalScale(), node.LocalRotation()};
     const RestPose& rest = restPoses.try_emplace(&node, now).first->second;
     switch (property) {
-    case AnimatedProperty::X: return node.SetAnchoredPosition({rest.position.x + value, now.position.y});
-    case AnimatedProperty::Y: return node.SetAnchoredPosition({now.position.x, rest.position.y + value});
-    case AnimatedProperty::Rotation: return node.SetLocalRotation(rest.rotation + value);
-    case AnimatedProperty::Scale: return node.SetLocalScale(rest.scale * value);
-    case AnimatedProperty::ScaleX: return node.SetLocalScale({rest.scale.x * value, now.scale.y, now.scale.z});
-    case AnimatedProperty::ScaleY: return node.SetLocalScale({now.scale.x, rest.scale.y * value, now.scale.z});
+    case AnimatedProperty::X:
+        return node.SetAnchoredPosition({rest.position.x + value, now.position.y});
+    case AnimatedProperty::Y:
+        return node.SetAnchoredPosition({now.position.x, rest.position.y + value});
+    case AnimatedProperty::Rotation:
+        return node.SetLocalRotation(rest.rotation + value);
+    case AnimatedProperty::Scale:
+        return node.SetLocalScale(rest.scale * value);
+    case AnimatedProperty::ScaleX:
+        return node.SetLocalScale({rest.scale.x * value, now.scale.y, now.scale.z});
+    case AnimatedProperty::ScaleY:
+        return node.SetLocalScale({now.scale.x, rest.scale.y * value, now.scale.z});
     case AnimatedProperty::Alpha:
         if (auto* graphic = node.Get<Graphic>()) {
             graphic->SetAlpha(value);

@@ -15,7 +15,8 @@ NYRA_ENUM(AnimatedProperty, X, Y, Rotation, Scale, ScaleX, ScaleY, Alpha)
 
 /// Plays named states of keyed curves while it is enabled.
 ///
-///     Animator: {initial: Idle, states: {Idle: {loop: true, tracks: [{node: Flame, property: Scale, keys: [[0, 1], ...]}]}}}
+///     Animator: {initial: Idle, states: {Idle: {loop: true, tracks: [{node: Flame, property: Scale, keys: [[0, 1],
+///     ...]}]}}}
 class Animator final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -16,7 +16,8 @@ void BaseAnimatedPopup::Describe(Fields& fields) {
 Task<> BaseAnimatedPopup::PlayState(std::string name) {
     if (animator && animator->HasState(name)) {
         animator->Play(name);
-        co_await WaitWhile([&] { return animator && animator->IsActiveAndEnabled() && animator->CurrentState() == name; });
+        co_await WaitWhile(
+            [&] { return animator && animator->IsActiveAndEnabled() && animator->CurrentState() == name; });
     }
 }
 

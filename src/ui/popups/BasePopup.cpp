@@ -6,14 +6,18 @@ namespace Revizidur::PopupSystem {
 
 NYRA_COMPONENT(BasePopup)
 
-void BasePopup::Describe(Fields& fields) { fields.Optional("disableCull", disableCull); }
+void BasePopup::Describe(Fields& fields) {
+    fields.Optional("disableCull", disableCull);
+}
 
 void BasePopup::Inject(Container& services) {
     services.Fill(popupController);
     GetLifetime().OnEnd([this] { whileOpen.End(); });
 }
 
-std::string BasePopup::PopupKey() const { return std::string(Registry::NameOf(*this)); }
+std::string BasePopup::PopupKey() const {
+    return std::string(Registry::NameOf(*this));
+}
 
 void BasePopup::SetState(PopupState value) {
     state = value;

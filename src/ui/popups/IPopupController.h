@@ -71,9 +71,8 @@ public:
     /// The one extension of that class, made on first use.
     template <std::derived_from<BaseControllerExtension> T>
     T& GetExtension() {
-        return static_cast<T&>(ExtensionOf(KeyOf<T>, [](PopupController& controller) -> ExtensionPointer {
-            return std::make_unique<T>(controller);
-        }));
+        return static_cast<T&>(ExtensionOf(
+            KeyOf<T>, [](PopupController& controller) -> ExtensionPointer { return std::make_unique<T>(controller); }));
     }
 
 protected:

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/util/Prelude.h"
-#include "platform/scene/Node.h"
+#include "platform/assets/AssetKey.h"
 
 namespace Platform {
 class Fields;
-}
+class Node;
+} // namespace Platform
 
 namespace Revizidur::PopupSystem {
 
@@ -14,7 +15,7 @@ struct PopupConfig {
     static constexpr const char* Key = "PopupConfig";
 
     /// The template of the canvas that hosts them.
-    std::shared_ptr<Node> popupCanvas;
+    AssetKey<Node> popupCanvas;
     /// From that template's root to their parent; empty for the root itself.
     std::string parentPath;
 

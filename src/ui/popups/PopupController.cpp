@@ -53,7 +53,9 @@ Task<Result> PopupController::OpenTopAsync(std::string key, PopupArgs args, bool
     co_return co_await Push(popup, std::move(args));
 }
 
-Task<Result> PopupController::CloseAsync(PopupArgs args) { return ClosePopupAsync(GetTopPopup(), std::move(args)); }
+Task<Result> PopupController::CloseAsync(PopupArgs args) {
+    return ClosePopupAsync(GetTopPopup(), std::move(args));
+}
 
 Task<Result> PopupController::ClosePopupAsync(Ref<IPopup> popup, PopupArgs args) {
     const std::vector<Ref<IPopup>> before = popupStack;
@@ -143,7 +145,8 @@ BaseControllerExtension& PopupController::ExtensionOf(const TypeKey& type, Exten
 
 Task<> PopupController::Initialize() {
     const auto config = co_await assetLoader.LoadAsset<PopupConfig>(PopupConfig::Key);
-    Node& canvas = Instantiate(*config->popupCanvas, World::Get().Persistent());
+    const auto prefab = co_await assetLoader.LoadPrefab(config->popupCanvas.key);
+    Node& canvas = Instantiate(*prefab, World::Get().Persistent());
     popupParent = config->parentPath.empty() ? &canvas : canvas.Find(config->parentPath);
 }
 
@@ -195,7 +198,7 @@ Task<Result> PopupController::Push(Ref<IPopup> popup, PopupArgs args) {
     } else if (popup->State() == PopupState::Opening) {
         co_await Abandon(popup);
     }
-    co_return succeeded && openingIsShown ? Result(data) : std::nullopt;
+    co_return succeeded&& openingIsShown ? Result(data) : std::nullopt;
 }
 
 Task<> PopupController::Show(PopupData data, PopupArgs args) {
@@ -296,7 +299,9 @@ Task<> PopupController::CullPopups(Ref<IPopup> lastPopup, bool enable) {
     }
 }
 
-void PopupController::AddToCache(const Ref<IPopup>& popup) { popupCache[popup->PopupKey()].push_back(popup); }
+void PopupController::AddToCache(const Ref<IPopup>& popup) {
+    popupCache[popup->PopupKey()].push_back(popup);
+}
 
 Ref<IPopup> PopupController::PopFromCache(const std::string& key) {
     const auto entry = popupCache.find(key);

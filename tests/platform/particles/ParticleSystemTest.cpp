@@ -1,4 +1,5 @@
 #include "platform/particles/ParticleSystem.h"
+
 #include "support/WorldTest.h"
 
 namespace Platform {

@@ -1,5 +1,5 @@
-#include "platform/scene/Fields.h"
 #include "platform/async/Wait.h"
+#include "platform/scene/Fields.h"
 #include "ui/popups/animators/BasePopupAnimator.h"
 
 namespace Com::Pelvanto::Nyra::PopupSystem {
@@ -9,8 +9,12 @@ class MultiAnimationGroup final : public BasePopupAnimator {
 public:
     void Describe(Fields& fields) override { fields.Required("animators", animators); }
 
-    Task<> PlayOpen(Revizidur::PopupSystem::IPopup& popup) override { return PlayAll(&BasePopupAnimator::PlayOpen, popup); }
-    Task<> PlayClose(Revizidur::PopupSystem::IPopup& popup) override { return PlayAll(&BasePopupAnimator::PlayClose, popup); }
+    Task<> PlayOpen(Revizidur::PopupSystem::IPopup& popup) override {
+        return PlayAll(&BasePopupAnimator::PlayOpen, popup);
+    }
+    Task<> PlayClose(Revizidur::PopupSystem::IPopup& popup) override {
+        return PlayAll(&BasePopupAnimator::PlayClose, popup);
+    }
 
 private:
     template <class Play>

@@ -16,7 +16,9 @@ public:
 private:
     Node& TargetTransform() const { return targetTransform ? *targetTransform : GetNode(); }
 
-    void ShowOpening(float progress) override { TargetTransform().SetLocalScale(LerpUnclamped(minScale, maxScale, progress)); }
+    void ShowOpening(float progress) override {
+        TargetTransform().SetLocalScale(LerpUnclamped(minScale, maxScale, progress));
+    }
 
     float minScale = 0;
     float maxScale = 0;

@@ -6,8 +6,10 @@ namespace Revizidur::PopupSystem {
 
 PopupQueueControllerExtension::PopupQueueControllerExtension(PopupController& popupController)
     : BaseControllerExtension(popupController) {
-    popupController.OnPopupOpen().Subscribe(*this, [this](const PopupData& data) { Remove(data.activePopup->PopupKey()); });
-    popupController.OnPopupClose().Subscribe(*this, [this](const PopupData& data) { RemoveFromQueue(data.previousPopup); });
+    popupController.OnPopupOpen().Subscribe(*this,
+                                            [this](const PopupData& data) { Remove(data.activePopup->PopupKey()); });
+    popupController.OnPopupClose().Subscribe(*this,
+                                             [this](const PopupData& data) { RemoveFromQueue(data.previousPopup); });
     popupController.ClearBeforeScene().Subscribe(*this, [this] { ClearBeforeScene(); });
     popupController.BecameIdle().Subscribe(*this, [this] {
         if (std::exchange(checkWhenIdle, false)) {

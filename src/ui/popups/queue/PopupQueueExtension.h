@@ -11,7 +11,8 @@ inline PopupQueueControllerExtension& QueueOf(IPopupController& controller) {
 
 /// The lowest priority opens first, and among equals the oldest. A key that is queued already keeps its place. Ends
 /// when the check that it starts has, with the open if it made one.
-inline Task<> AddPopupToOpenQueue(IPopupController& controller, std::string key, PopupArgs args = {}, int priority = 0) {
+inline Task<> AddPopupToOpenQueue(IPopupController& controller, std::string key, PopupArgs args = {},
+                                  int priority = 0) {
     return QueueOf(controller).AddPopupToOpenQueue(std::move(key), std::move(args), priority);
 }
 
@@ -20,10 +21,16 @@ inline void DisableQueueCheck(IPopupController& controller, bool ignore, bool fo
 }
 
 /// Lets queued popups open over this one.
-inline void AddIgnored(IPopupController& controller, const std::string& key) { QueueOf(controller).AddIgnored(key); }
+inline void AddIgnored(IPopupController& controller, const std::string& key) {
+    QueueOf(controller).AddIgnored(key);
+}
 
-inline void RemoveIgnored(IPopupController& controller, const std::string& key) { QueueOf(controller).RemoveIgnored(key); }
+inline void RemoveIgnored(IPopupController& controller, const std::string& key) {
+    QueueOf(controller).RemoveIgnored(key);
+}
 
-inline void ClearQueue(IPopupController& controller) { QueueOf(controller).ClearQueue(); }
+inline void ClearQueue(IPopupController& controller) {
+    QueueOf(controller).ClearQueue();
+}
 
 } // namespace Revizidur::PopupSystem::PopupQueueExtension
