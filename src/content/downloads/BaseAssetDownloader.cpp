@@ -19,6 +19,15 @@ Task<> BaseAssetDownloader::FetchMissing(ResourceLocations locations, Cancellati
     }
 }
 
+Task<AssetDownloaderStatus> BaseAssetDownloader::Follow(const BaseAssetDownloader& other, Lifetime& /*lifetime*/) {
+    Lifetime following;
+    const CompletionSource<AssetDownloaderStatus> outcome;
+    other.DownloadStatus().Subscribe(following, OnProcess());
+    other.Status().Changed().Subscribe(following, [outcome](AssetDownloaderStatus next) { outcome.SetResult(next); });
+    status.Set(AssetDownloaderStatus::Downloading);
+    co_return co_await outcome.GetTask();
+}
+
 Task<bool> BaseAssetDownloader::Conclude(Task<> work) {
     auto outcome = AssetDownloaderStatus::Completed;
     try {

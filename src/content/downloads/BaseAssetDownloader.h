@@ -27,6 +27,9 @@ protected:
     Task<> Fetch(Labels labels);
     /// Fetches whatever is missing of `locations`; when nothing is, the status stays as it was.
     Task<> FetchMissing(ResourceLocations locations, CancellationToken token);
+    /// Passes the running download of `other` off as this one's own, while `lifetime` lasts. Gives how it ended, and
+    /// leaves the status at Downloading.
+    Task<AssetDownloaderStatus> Follow(const BaseAssetDownloader& other, Lifetime& lifetime);
     /// Waits for `work` and makes its outcome the status: Completed, Cancelled or Error. Gives whether it completed.
     Task<bool> Conclude(Task<> work);
 

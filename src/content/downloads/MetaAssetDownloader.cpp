@@ -15,7 +15,7 @@ Task<> MetaAssetDownloader::Download() {
     const DownloadRequirement requirement = co_await assetDownloader.IsDownloadRequired(ContentLabels::OfMetaGame());
     size = requirement.totalDownloadBytes;
     if (background.IsDownloading(ContentLabels::MetaGame)) {
-        FollowBackground();
+        FollowBackground().OwnedBy(following);
     } else if (requirement.isRequired) {
         DownloadIfFree();
     } else {
@@ -27,19 +27,14 @@ void MetaAssetDownloader::ConfirmDownload() {
     Conclude(Fetch(ContentLabels::OfMetaGame())).Forget();
 }
 
-void MetaAssetDownloader::FollowBackground() {
-    following.Reset();
-    background.DownloadStatus().Subscribe(following, [this](DownloadReport report) { downloadStatus.Publish(report); });
-    background.Status().Changed().SubscribeOnce(following, [this](AssetDownloaderStatus outcome) {
-        following.Reset();
-        if (outcome == AssetDownloaderStatus::Completed) {
-            // That run may have begun before this content was added to its list.
-            Download().Forget();
-        } else {
-            status.Set(outcome);
-        }
-    });
-    status.Set(AssetDownloaderStatus::Downloading);
+Task<> MetaAssetDownloader::FollowBackground() {
+    const AssetDownloaderStatus outcome = co_await Follow(background, following);
+    if (outcome == AssetDownloaderStatus::Completed) {
+        // That run may have begun before this content was added to its list.
+        Download().Forget();
+    } else {
+        status.Set(outcome);
+    }
 }
 
 void MetaAssetDownloader::DownloadIfFree() {

@@ -21,7 +21,7 @@ public:
     std::int64_t Size() const { return size; }
 
 private:
-    void FollowBackground();
+    Task<> FollowBackground();
     void DownloadIfFree();
 
     const RemoteAssetDownloader& background;
