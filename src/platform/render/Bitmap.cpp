@@ -15,6 +15,7 @@ namespace {
 constexpr int Opaque = 255;
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view JpegSignature = "\xff\xd8";
+constexpr std::string_view WebpSignature = "RIFF";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -28,7 +29,7 @@ Surface Own(SDL_Surface* surface) {
 /// The codecs start themselves on first use, which is not safe on several threads at once.
 void StartCodecs() {
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
 std::uint8_t Scale(int channel, int alpha) {
@@ -74,6 +75,24 @@ std::uint64_t WebpPixelCount(std::string_view bytes) {
     return static_cast<std::uint64_t>(width) * height;
 }
 
+/// Atlas pages are WebP and large, so they are decoded in place and premultiplied by the codec.
+Bitmap DecodeWebp(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
+        throw std::runtime_error("The WebP image has no frame");
+    }
+    Bitmap bitmap(config.input.width, config.input.height);
+    config.output.colorspace = MODE_rgbA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.Pixels().data()),
+                            bitmap.Width() * int{sizeof(Pixel)}, bitmap.Pixels().size_bytes()};
+    if (WebPDecode(data, bytes.size(), &config) != VP8_STATUS_OK) {
+        throw std::runtime_error("The WebP image is damaged");
+    }
+    return bitmap;
+}
+
 std::uint64_t DeclaredPixelCount(std::string_view bytes) {
     if (bytes.starts_with(PngSignature)) {
         return BigEndian(bytes, 16, 4) * BigEndian(bytes, 20, 4);
@@ -81,7 +100,7 @@ std::uint64_t DeclaredPixelCount(std::string_view bytes) {
     if (bytes.starts_with(JpegSignature)) {
         return JpegPixelCount(bytes);
     }
-    if (bytes.starts_with("RIFF")) {
+    if (bytes.starts_with(WebpSignature)) {
         return WebpPixelCount(bytes);
     }
     throw std::runtime_error("The image is not PNG, JPEG or WebP");
@@ -135,6 +154,9 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 Bitmap Bitmap::Decode(std::string_view bytes, std::int64_t pixelLimit) {
     if (DeclaredPixelCount(bytes) > static_cast<std::uint64_t>(pixelLimit)) {
         throw std::runtime_error("The image is too large");
+    }
+    if (bytes.starts_with(WebpSignature)) {
+        return DecodeWebp(bytes);
     }
     StartCodecs();
     Surface surface = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
