@@ -1,0 +1,29 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/audio/SoundFile.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::int64_t LongestSeconds = 3600;
+
+} // namespace
+
+AudioClip::AudioClip(std::string clipName, std::string bytes) : name(std::move(clipName)), file(std::move(bytes)) {
+    const SF_INFO info = SoundFile(file).Info();
+    if (info.channels > 2 || info.frames <= 0 || info.frames / info.samplerate > LongestSeconds) {
+        throw std::runtime_error("The sound " + name + " is empty, too long, or neither mono nor stereo");
+    }
+    frameCount = info.frames;
+    channels = info.channels;
+    sampleRate = info.samplerate;
+}
+
+std::vector<std::int16_t> AudioClip::Decode() const {
+    const SoundFile sound(file);
+    std::vector<std::int16_t> samples(frameCount * channels);
+    sf_readf_short(sound.Handle(), samples.data(), frameCount);
+    return samples;
+}
+
+} // namespace Platform
