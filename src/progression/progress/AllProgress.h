@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/util/OrderedSet.h"
+#include "progression/progress/StoryProgress.h"
+
+namespace Com::Pelvanto::Nyra::LevelSystem {
+
+/// What is saved of one floor of a building.
+struct MetaGameLevelProgress {
+    bool isDialogRead = false;
+    bool isLocked = false;
+    bool isCompleted = false;
+    Util::OrderedSet<int> completedObjects;
+
+    void DescribeJson(Revizidur::JsonHelper::JsonMembers& members);
+};
+
+/// What is saved of one building.
+struct MetaGameBuildingProgress {
+    int buildingId = 0;
+    bool isCompleted = false;
+    bool isLocked = false;
+    bool isIntroDialogRead = false;
+    Util::OrderedMap<int, MetaGameLevelProgress> levels;
+
+    void DescribeJson(Revizidur::JsonHelper::JsonMembers& members);
+};
+
+/// The contents of the progress file.
+struct AllProgress {
+    Util::OrderedMap<int, StoryProgress> stories;
+    /// The single building of files up to version 3.
+    std::optional<MetaGameBuildingProgress> metaGameProgress;
+    Util::OrderedMap<int, MetaGameBuildingProgress> metaGameBuildingProgress;
+
+    void DescribeJson(Revizidur::JsonHelper::JsonMembers& members);
+};
+
+} // namespace Com::Pelvanto::Nyra::LevelSystem
