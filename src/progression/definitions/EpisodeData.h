@@ -15,8 +15,8 @@ struct EpisodeData {
     std::vector<LevelData> levels;
     std::vector<ClueLevelPair> clueLevels;
     std::vector<MiniGameData> miniGames;
-    std::vector<SOUND> ambientSounds;
-    std::vector<SOUND> episodeMusics;
+    std::vector<Revizidur::AudioSystem::Sound> ambientSounds;
+    std::vector<Revizidur::AudioSystem::Sound> episodeMusics;
     float minGold = 100;
     float goldLevelMultiplier = 0.6f;
     float minCandyGoldMultiplier = 4;

@@ -10,8 +10,8 @@ struct EpisodeModel : EpisodeProgress {
     int storyId = 0;
     /// One for each mini-game, in their order.
     std::vector<std::string> secretObjects;
-    std::vector<SOUND> ambientSounds;
-    std::vector<SOUND> episodeMusics;
+    std::vector<Revizidur::AudioSystem::Sound> ambientSounds;
+    std::vector<Revizidur::AudioSystem::Sound> episodeMusics;
     int numberOfLevels = 0;
     int numberOfClueLevels = 0;
     /// The id of the last clue level.
