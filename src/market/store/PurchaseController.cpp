@@ -8,6 +8,7 @@
 namespace Revizidur::PurchaseSystem {
 
 using namespace Com::Pelvanto::Nyra::Util::Config;
+using namespace Com::Pelvanto::Nyra::Util::Constants;
 
 namespace {
 

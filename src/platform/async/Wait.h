@@ -18,6 +18,31 @@ Task<> Delay(double seconds, Clock clock = Clock::Scaled, CancellationToken toke
 Task<> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 Task<> WaitWhile(std::function<bool()> condition, CancellationToken token = {});
 
+namespace Detail {
+
+template <class T>
+Task<T> WaitUntilNot(const Observable<T>* observable, T unwanted, CancellationToken token) {
+    const CompletionSource<T> source;
+    Lifetime subscription;
+    observable->Subscribe(subscription, [=](const T& value) {
+        if (value != unwanted) {
+            source.SetResult(value);
+        }
+    });
+    if (!source.IsDone()) {
+        co_await WaitUntil([&] { return source.IsDone(); }, std::move(token));
+    }
+    co_return source.GetTask().Result();
+}
+
+} // namespace Detail
+
+/// The first value of `observable` other than `unwanted`; at once when it holds one already.
+template <class T>
+Task<T> WaitUntilNot(const Observable<T>& observable, T unwanted, CancellationToken token = {}) {
+    return Detail::WaitUntilNot(&observable, std::move(unwanted), std::move(token));
+}
+
 /// Calls `action` once after a delay, unless `owner` has ended by then.
 void After(Lifetime& owner, double seconds, Clock clock, std::function<void()> action);
 

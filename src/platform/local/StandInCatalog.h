@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+class Fields;
+
 enum class LeaderboardReset { Never, Daily, Weekly };
 NYRA_ENUM(LeaderboardReset, Never, Daily, Weekly)
 
@@ -20,6 +22,8 @@ struct LeaderboardRules {
     int rivals = 0;
     int lowestScore = 0;
     int highestScore = 0;
+
+    void Describe(Fields& fields);
 };
 
 struct StoreListing {
@@ -27,6 +31,8 @@ struct StoreListing {
     std::string title;
     /// In US dollars.
     float price = 0;
+
+    void Describe(Fields& fields);
 };
 
 /// Every achievement has a hundred steps.
@@ -34,6 +40,8 @@ struct AchievementListing {
     std::string id;
     std::string title;
     std::string description;
+
+    void Describe(Fields& fields);
 };
 
 /// What a game's makers would enter in the services' consoles.
@@ -44,6 +52,8 @@ struct StandInCatalog {
     /// The first that matches holds. A leaderboard that none matches never resets and has no rivals.
     std::vector<LeaderboardRules> leaderboards;
     std::vector<std::string> rivalNames;
+
+    void Describe(Fields& fields);
 };
 
 } // namespace Platform
