@@ -1,4 +1,5 @@
 #include "server/LocalServer.h"
+
 #include "platform/assets/ContentStore.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/local/LocalServices.h"

@@ -1,4 +1,5 @@
 #include "core/remote/RemoteConfigManager.h"
+
 #include "core/util/JsonExtensions.h"
 #include "online/backend/FirebaseRemoteConfigWrapper.h"
 #include "online/backend/FirebaseWrapper.h"
@@ -50,7 +51,8 @@ void RemoteConfigManager::GetConfig() {
     });
     config.SetAdStoryEpisode(firebaseRemoteConfigWrapper.GetValue<std::string>(AdStoryEpisodeKey).value_or(""));
     if (const auto policy = firebaseRemoteConfigWrapper.GetValue<Json>(PrivacyPolicyKey)) {
-        config.privacyPolicy = Revizidur::JsonHelper::JsonExtensions::FromValue<std::optional<PrivacyPolicyConfig>>(*policy);
+        config.privacyPolicy =
+            Revizidur::JsonHelper::JsonExtensions::FromValue<std::optional<PrivacyPolicyConfig>>(*policy);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "market/ads/AdInstallers.h"
+
 #include "market/ads/AdController.h"
 #include "market/ads/AudienceNetworkManager.h"
 #include "market/ads/IronsourceWrapper.h"

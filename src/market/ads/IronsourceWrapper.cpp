@@ -1,11 +1,13 @@
 #include "market/ads/IronsourceWrapper.h"
+
 #include "core/util/BackoffFunction.h"
 #include "core/util/PelvantoLogger.h"
 #include "market/ads/AudienceNetworkManager.h"
 #include "platform/async/Wait.h"
-#include "platform/audio/AudioDevice.h"
 
 namespace Revizidur::AdSystem {
+
+using namespace Com::Pelvanto::Nyra::Util::Backoff;
 
 namespace {
 
@@ -21,12 +23,6 @@ void LogFailure(AdFormat format, std::string_view step, const AdError& error) {
                                          Describe(error)));
 }
 
-void PauseAudio(bool paused) {
-    if (auto* audio = AudioDevice::Find()) {
-        audio->SetPaused(paused);
-    }
-}
-
 } // namespace
 
 IronsourceWrapper::IronsourceWrapper(IronsourceConfig config, AudienceNetworkManager& partner, IAdMediation& service)
@@ -39,7 +35,6 @@ IronsourceWrapper::IronsourceWrapper(IronsourceConfig config, AudienceNetworkMan
 bool IronsourceWrapper::ShowInterstitial() {
     const bool isReady = HasInterstitial();
     if (isReady) {
-        PauseAudio(true);
         service.ShowInterstitial();
     }
     return isReady;
@@ -48,7 +43,6 @@ bool IronsourceWrapper::ShowInterstitial() {
 bool IronsourceWrapper::ShowRewardBasedVideo(const std::string& placementName) {
     const bool isReady = service.IsReady(AdFormat::Rewarded);
     if (isReady) {
-        PauseAudio(true);
         service.ShowRewarded(placementName);
     }
     return isReady;
@@ -136,7 +130,6 @@ void IronsourceWrapper::OnLoadFailed(AdFormat format, const AdError& error) {
 }
 
 void IronsourceWrapper::Refocus(AdFormat format, bool wasShown) {
-    PauseAudio(false);
     if (format == AdFormat::Interstitial) {
         onInterstitialCompleted.Publish(wasShown);
         Request(format);

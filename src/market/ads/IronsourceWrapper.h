@@ -2,6 +2,7 @@
 
 #include "market/ads/IAdWrapper.h"
 #include "market/ads/IronsourceConfig.h"
+
 #include <map>
 
 namespace Revizidur::AdSystem {

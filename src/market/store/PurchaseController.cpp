@@ -1,4 +1,5 @@
 #include "market/store/PurchaseController.h"
+
 #include "core/config/StoredJson.h"
 #include "online/account/IPlxCoreController.h"
 #include "platform/async/Wait.h"

@@ -2,6 +2,7 @@
 
 #include "market/store/IPurchaseController.h"
 #include "platform/async/Task.h"
+
 #include <set>
 
 namespace Platform {

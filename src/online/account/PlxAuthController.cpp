@@ -1,4 +1,5 @@
 #include "online/account/PlxAuthController.h"
+
 #include "online/account/IPlxCoreController.h"
 #include "online/account/PlxUtils.h"
 #include "online/social/IFacebookWrapper.h"
@@ -152,8 +153,8 @@ Task<std::string> PlxAuthController::FacebookProof(IFacebookWrapper& facebookWra
 }
 
 Task<std::string> PlxAuthController::SocialServicesProof(ISocialServices& socialServices) {
-    const auto status =
-        co_await WaitUntilNot(socialServices.AuthStatus(), SocialAuthStatus::Waiting, socialInitializationCts.Restart());
+    const auto status = co_await WaitUntilNot(socialServices.AuthStatus(), SocialAuthStatus::Waiting,
+                                              socialInitializationCts.Restart());
     const auto model = socialServices.GetAuthModel();
     if (status == SocialAuthStatus::Failed || !model) {
         throw std::runtime_error("Social Services Failed");

@@ -1,4 +1,5 @@
 #include "online/account/PlxCoreController.h"
+
 #include "platform/async/Wait.h"
 #include "platform/services/games/IGameServices.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/account/IPlxCoreController.h"
+
 #include <string>
 
 namespace Platform {

@@ -1,4 +1,5 @@
 #include "online/account/PlxInstaller.h"
+
 #include "online/account/PlxAuthController.h"
 #include "online/account/PlxCoreController.h"
 #include "online/leaderboards/PlxLeaderboardController.h"

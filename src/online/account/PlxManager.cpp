@@ -1,4 +1,5 @@
 #include "online/account/PlxManager.h"
+
 #include "core/analytics/AnalyticsManager.h"
 #include "core/analytics/TenjinWrapper.h"
 #include "core/util/BackoffFunction.h"
@@ -16,6 +17,7 @@ namespace Com::Pelvanto::Nyra::LiveSystem {
 using namespace AnalyticsSystem;
 using namespace Revizidur::Plx;
 using namespace Revizidur::SocialServices;
+using namespace Util::Backoff;
 
 PlxManager::PlxManager(Auth::IPlxAuthController& plxAuthController,
                        Leaderboard::IPlxLeaderboardController& plxLeaderboardController,

@@ -1,4 +1,5 @@
 #include "online/account/PlxUtils.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -33,7 +34,8 @@ std::string ValidatePlayerNameFromPlx(std::string playerName) {
 std::string ValidatePlayerNameFromService(std::string playerName) {
     std::ranges::replace(playerName, ' ', '%');
     int units = 0;
-    const auto excess = std::ranges::find_if(playerName, [&](char byte) { return (units += UnitsOf(byte)) > MaxUnits; });
+    const auto excess =
+        std::ranges::find_if(playerName, [&](char byte) { return (units += UnitsOf(byte)) > MaxUnits; });
     playerName.erase(excess, playerName.end());
     return playerName;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/Prelude.h"
+
 #include <string>
 
 /// Players' names on their way to and from the game-services backend.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/Prelude.h"
+
 #include <optional>
 #include <string>
 

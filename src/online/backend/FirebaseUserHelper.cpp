@@ -1,4 +1,5 @@
 #include "online/backend/FirebaseUserHelper.h"
+
 #include "core/util/BackoffFunction.h"
 #include "core/util/JsonExtensions.h"
 #include "core/util/PelvantoLogger.h"
@@ -12,6 +13,7 @@
 namespace Com::Pelvanto::Nyra::Backend {
 
 using namespace Revizidur::JsonHelper;
+using namespace Util::Backoff;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "online/leaderboards/PlxLeaderboardController.h"
+
 #include "online/account/IPlxAuthController.h"
 #include "online/account/IPlxCoreController.h"
 #include "platform/async/Wait.h"

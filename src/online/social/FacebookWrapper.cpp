@@ -1,4 +1,5 @@
 #include "online/social/FacebookWrapper.h"
+
 #include "platform/async/Wait.h"
 #include "platform/services/ServiceError.h"
 #include "platform/services/social/IFacebook.h"
@@ -6,7 +7,8 @@
 namespace Revizidur::FacebookWrapper {
 
 FacebookWrapper::FacebookWrapper(IFacebook& facebook) : facebook(facebook) {
-    facebook.OnGameShown().Subscribe(*this, [](bool isGameShown) { FrameLoop::Get().SetTimeScale(isGameShown ? 1 : 0); });
+    facebook.OnGameShown().Subscribe(*this,
+                                     [](bool isGameShown) { FrameLoop::Get().SetTimeScale(isGameShown ? 1 : 0); });
     Start().Forget();
 }
 

@@ -3,6 +3,7 @@
 #include "core/util/Prelude.h"
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
+
 #include <optional>
 #include <string>
 

@@ -1,4 +1,5 @@
 #include "online/social/SocialServices.h"
+
 #include "core/util/PelvantoLogger.h"
 #include "platform/math/Math.h"
 #include "platform/services/ServiceError.h"

@@ -1,4 +1,5 @@
 #include "platform/local/StandInCatalog.h"
+
 #include "platform/assets/DataRegistry.h"
 
 namespace Platform {

@@ -1,4 +1,5 @@
 #include "core/analytics/AnalyticsManager.h"
+
 #include "support/ServicesTest.h"
 
 using namespace Com::Pelvanto::Nyra::AnalyticsSystem;

@@ -1,4 +1,5 @@
 #include "core/remote/RemoteConfigManager.h"
+
 #include "support/ServicesTest.h"
 
 using namespace Com::Pelvanto::Nyra::LiveSystem;

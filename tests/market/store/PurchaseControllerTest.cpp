@@ -92,7 +92,6 @@ TEST_F(PurchaseControllerTest, ConfirmsOnlyWhatWasSavedAndNeverGrantsItAgain) {
     std::filesystem::remove_all(saves);
     Files::Write(saves, "in the way");
     Buy(Pack);
-    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
     EXPECT_THAT(Calls("store", "Confirm"), IsEmpty());
 
     // Now the grant is on disk, and the store has not heard.

@@ -1,4 +1,5 @@
 #include "online/account/PlxManager.h"
+
 #include "online/account/PlxUtils.h"
 #include "online/backend/FirebaseUserHelper.h"
 #include "online/leaderboards/IPlxLeaderboardController.h"
@@ -66,8 +67,8 @@ TEST_F(PlxManagerTest, AfterAChangeOfAccountTheRecordWaitsForItsOwnSession) {
     Open();
     const std::string first = Account().PlayerId().value();
     ASSERT_TRUE(Await(Facebook().FacebookLogInAsync()));
-    EXPECT_TRUE(ServiceError::Is(Await(Account().LinkWithFacebookAsync(Facebook())),
-                                 ServiceErrorCode::AccountAlreadyLinked));
+    EXPECT_TRUE(
+        ServiceError::Is(Await(Account().LinkWithFacebookAsync(Facebook())), ServiceErrorCode::AccountAlreadyLinked));
     ASSERT_FALSE(Await(Account().SignInWithFacebookAsync(Facebook())));
     const std::string second = Account().PlayerId().value();
     ASSERT_NE(first, second);
@@ -124,7 +125,8 @@ TEST_F(PlxManagerTest, ANewerOperationSupersedesTheRunningOneOfItsKind) {
 
 TEST(PlxUtilsTest, TrimsNamesAsTheBackendWants) {
     using namespace Auth::PlxUtils;
-    for (const auto& [stored, shown] : {std::pair("Ann#1234", "Ann"), {"Ann#", "Ann"}, {"A#1b", "A#1b"}, {"42", "42"}}) {
+    for (const auto& [stored, shown] :
+         {std::pair("Ann#1234", "Ann"), {"Ann#", "Ann"}, {"A#1b", "A#1b"}, {"42", "42"}}) {
         EXPECT_EQ(ValidatePlayerNameFromPlx(stored), shown);
     }
     const std::string stem(49, 'a');
