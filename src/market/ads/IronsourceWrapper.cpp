@@ -4,6 +4,7 @@
 #include "core/util/PelvantoLogger.h"
 #include "market/ads/AudienceNetworkManager.h"
 #include "platform/async/Wait.h"
+#include "platform/audio/AudioDevice.h"
 
 namespace Revizidur::AdSystem {
 
@@ -23,6 +24,12 @@ void LogFailure(AdFormat format, std::string_view step, const AdError& error) {
                                          Describe(error)));
 }
 
+void MuteAudio(bool muted) {
+    if (auto* audio = AudioDevice::Find()) {
+        audio->SetMuted(muted);
+    }
+}
+
 } // namespace
 
 IronsourceWrapper::IronsourceWrapper(IronsourceConfig config, AudienceNetworkManager& partner, IAdMediation& service)
@@ -35,6 +42,7 @@ IronsourceWrapper::IronsourceWrapper(IronsourceConfig config, AudienceNetworkMan
 bool IronsourceWrapper::ShowInterstitial() {
     const bool isReady = HasInterstitial();
     if (isReady) {
+        MuteAudio(true);
         service.ShowInterstitial();
     }
     return isReady;
@@ -43,6 +51,7 @@ bool IronsourceWrapper::ShowInterstitial() {
 bool IronsourceWrapper::ShowRewardBasedVideo(const std::string& placementName) {
     const bool isReady = service.IsReady(AdFormat::Rewarded);
     if (isReady) {
+        MuteAudio(true);
         service.ShowRewarded(placementName);
     }
     return isReady;
@@ -130,6 +139,7 @@ void IronsourceWrapper::OnLoadFailed(AdFormat format, const AdError& error) {
 }
 
 void IronsourceWrapper::Refocus(AdFormat format, bool wasShown) {
+    MuteAudio(false);
     if (format == AdFormat::Interstitial) {
         onInterstitialCompleted.Publish(wasShown);
         Request(format);
