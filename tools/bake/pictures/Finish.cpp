@@ -23,7 +23,8 @@ struct Material {
 
 /// Sets how far a prop's tones are spread over its material; higher is flatter.
 constexpr float ToneSpread = 5.f;
-/// The props lean to violet; this leans them back.
+/// The props lean to violet and pink; these lean them back, to grey and crimson.
+constexpr float VioletCut = 0.55f;
 constexpr Rgb Warmth{0.96f, 0.93f, 0.82f};
 constexpr float Depth = 1.2f;
 
@@ -85,6 +86,7 @@ void ApplyFinish(Art::Raster& prop, const Placement& placement, float saturation
     }
     for (Art::Pixel& pixel : prop.Pixels()) {
         Recolour(pixel, [&](Rgb colour) {
+            colour.b -= VioletCut * std::max(std::min(colour.r, colour.b) - colour.g, 0.f);
             return glm::pow(glm::mix(Rgb(Brightness(colour)), colour, saturation), Rgb(Depth)) * Warmth;
         });
     }

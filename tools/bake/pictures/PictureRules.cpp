@@ -50,13 +50,13 @@ void CheckNames(const Picture& picture, const NameTable& names, Faults& faults) 
     std::map<std::string, const Placement*> claims;
     for (const Placement* each : picture.Findables()) {
         const Placement* firstOfSet = FindProp(picture.sets, each->prop);
-        const bool inSet = std::ranges::count(picture.sets, each->source, &Placement::source) > 0;
-        if (inSet && each != firstOfSet) {
-            continue;
-        }
+        const bool inSet = std::ranges::any_of(picture.sets, [&](const Placement& member) { return &member == each; });
         const NameTable::Name* name = names.Thing(each->name);
         if (!name || (inSet && !names.Set(each->prop))) {
             Report(faults, each->source, "the table of names lacks \"{}\"", each->name);
+            continue;
+        }
+        if (inSet && each != firstOfSet) {
             continue;
         }
         std::set<std::string> answers(name->begin(), name->end());
