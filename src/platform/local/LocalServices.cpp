@@ -1,5 +1,9 @@
 #include "platform/local/LocalServices.h"
 
+#include "platform/assets/ContentStore.h"
+#include "platform/local/screens/StandInScreens.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/World.h"
 #include "platform/inject/Container.h"
 #include "platform/local/LocalDevice.h"
 #include "platform/local/backend/LocalAnalytics.h"
@@ -67,6 +71,14 @@ void LocalServices::BindInto(Container& container) {
     container.BindInstance<INotificationCentre>(all->notifications);
     container.BindInstance<IPush>(all->push);
     container.BindInstance<LocalDevice, IDeviceInfo, IHaptics, ILauncher, IShareSheet>(all->device);
+}
+
+Task<> LocalServices::LoadScreens() {
+    const auto layout = co_await ContentStore::Get().Load<Node>("StandInScreens");
+    auto& screens = Instantiate(*layout, World::Get().Persistent()).Require<StandInScreens>();
+    SetScreens(&screens);
+    // Holding the template keeps its prototypes and sprites.
+    screens.GetLifetime().OnEnd(Guard([this, layout] { SetScreens(nullptr); }));
 }
 
 void LocalServices::SetScreens(IStandInScreens* screens) {

@@ -23,6 +23,9 @@ public:
     /// Binds each stand-in as the interfaces of platform/services that it serves.
     void BindInto(Container& container);
 
+    /// Puts the template "StandInScreens" into the World, for as long as that lasts. Needs the ContentStore.
+    Task<> LoadScreens();
+
     /// Without screens, every prompt goes ahead unseen. Without a desktop, nothing leaves the process.
     void SetScreens(IStandInScreens* screens);
     void SetDesktop(IDesktop* desktop);

@@ -1,0 +1,53 @@
+#include "engagement/notifications/PushPayload.h"
+#include <charconv>
+#include <ranges>
+
+namespace Com::Pelvanto::Nyra::PushPayload {
+
+using Economy::CurrencyType;
+
+namespace {
+
+std::string TextOf(const NotificationResult& result, const char* entry) {
+    const Json& data = result.additionalData;
+    return data.contains(entry) && data[entry].is_string() ? data[entry].get<std::string>() : std::string();
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
+/// Takes a currency's name or its number.
+std::optional<CurrencyType> ParseCurrency(std::string_view text) {
+    const auto number = ParseInt(text);
+    return ParseEnum<CurrencyType>(number ? EnumName(static_cast<CurrencyType>(*number)) : text);
+}
+
+} // namespace
+
+bool AsksForRating(const NotificationResult& result) {
+    return result.actionID == "rate" || TextOf(result, "action") == "rate";
+}
+
+Util::OrderedMap<CurrencyType, int> Gift(const NotificationResult& result) {
+    Util::OrderedMap<CurrencyType, int> gift;
+    const std::string data = TextOf(result, "action") == "giveReward" ? TextOf(result, "data") : std::string();
+    for (const auto part : std::views::split(data, ';')) {
+        const std::string_view entry(part.begin(), part.end());
+        const size_t comma = entry.find(',');
+        if (comma == std::string_view::npos) {
+            continue;
+        }
+        const auto currency = ParseCurrency(entry.substr(0, comma));
+        const int amount = ParseInt(entry.substr(comma + 1)).value_or(0);
+        if (currency && amount > 0 && !gift.Contains(*currency)) {
+            gift[*currency] = amount;
+        }
+    }
+    return gift;
+}
+
+} // namespace Com::Pelvanto::Nyra::PushPayload
