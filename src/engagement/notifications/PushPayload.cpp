@@ -1,4 +1,5 @@
 #include "engagement/notifications/PushPayload.h"
+
 #include <charconv>
 #include <ranges>
 

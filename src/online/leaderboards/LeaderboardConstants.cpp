@@ -9,7 +9,8 @@ std::string GetLeaderboardId(std::string_view leaderboardId) {
 }
 
 std::string GetStoryLeaderboardId(const LevelSystem::LevelModel& levelModel) {
-    return GetStoryLeaderboardIdNoEnv(levelModel.storyId, levelModel.episodeId, levelModel.levelId, levelModel.levelType);
+    return GetStoryLeaderboardIdNoEnv(levelModel.storyId, levelModel.episodeId, levelModel.levelId,
+                                      levelModel.levelType);
 }
 
 std::string GetStoryLeaderboardIdNoEnv(int storyId, int episodeId, int levelId, LevelType levelType) {

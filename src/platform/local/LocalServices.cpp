@@ -1,9 +1,6 @@
 #include "platform/local/LocalServices.h"
 
 #include "platform/assets/ContentStore.h"
-#include "platform/local/screens/StandInScreens.h"
-#include "platform/scene/Instantiate.h"
-#include "platform/scene/World.h"
 #include "platform/inject/Container.h"
 #include "platform/local/LocalDevice.h"
 #include "platform/local/backend/LocalAnalytics.h"
@@ -19,9 +16,12 @@
 #include "platform/local/games/LocalLeaderboards.h"
 #include "platform/local/notifications/LocalNotificationCentre.h"
 #include "platform/local/notifications/LocalPush.h"
+#include "platform/local/screens/StandInScreens.h"
 #include "platform/local/social/LocalFacebook.h"
 #include "platform/local/social/LocalPlayGames.h"
 #include "platform/local/social/LocalReview.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/World.h"
 
 namespace Platform {
 

@@ -1,4 +1,5 @@
 #include "platform/local/screens/StandInItemView.h"
+
 #include "platform/local/IStandInScreens.h"
 #include "platform/scene/Fields.h"
 #include "platform/text/Label.h"

@@ -1,4 +1,5 @@
 #include "platform/local/screens/StandInPromptView.h"
+
 #include "platform/async/Wait.h"
 #include "platform/local/screens/StandInItemView.h"
 #include "platform/scene/Fields.h"

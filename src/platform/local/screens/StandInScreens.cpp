@@ -1,4 +1,5 @@
 #include "platform/local/screens/StandInScreens.h"
+
 #include "platform/local/screens/StandInPromptView.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Instantiate.h"
