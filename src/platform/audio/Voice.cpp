@@ -7,8 +7,8 @@
 namespace Platform {
 namespace {
 
-/// A clip up to this long decodes in a millisecond or two, which is better spent than a frame of delay.
-constexpr float ShortClipSeconds = 3;
+/// A clip up to this long decodes in a few milliseconds, which are better spent than a frame of delay.
+constexpr float ShortClipSeconds = 5;
 /// A start this close to the beginning is taken from the beginning, so that no first note is cut.
 constexpr float CatchUpSeconds = 0.5F;
 

@@ -1,6 +1,7 @@
 #include "bake/audio/Band.h"
 
 #include <fluidsynth.h>
+
 #include <mutex>
 #include <random>
 
@@ -44,7 +45,8 @@ std::vector<Event> ListEvents(const Band& band) {
 }
 
 auto MakeSettings(double reverb) {
-    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(), delete_fluid_settings);
+    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
+                                                                                 delete_fluid_settings);
     fluid_settings_setnum(settings.get(), "synth.sample-rate", SampleRate);
     // Unpacks only the instruments that are played.
     fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
@@ -64,7 +66,8 @@ Waveform Band::Play(const std::filesystem::path& soundFont) const {
     static std::mutex settingUp;
     std::unique_lock lock(settingUp);
     const auto settings = MakeSettings(reverb);
-    const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
+    const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()),
+                                                                              delete_fluid_synth);
     const int font = fluid_synth_sfload(synth.get(), soundFont.c_str(), 0);
     if (font == FLUID_FAILED) {
         throw std::runtime_error("cannot load the sound font " + soundFont.string());
@@ -72,7 +75,8 @@ Waveform Band::Play(const std::filesystem::path& soundFont) const {
     for (int index = 0; const Voice& voice : voices) {
         const int channel = ChannelOf(index++);
         if (fluid_synth_program_select(synth.get(), channel, font, 0, voice.program) == FLUID_FAILED) {
-            throw std::runtime_error("there is no program " + std::to_string(voice.program) + ", or no channel left for it");
+            throw std::runtime_error("there is no program " + std::to_string(voice.program) +
+                                     ", or no channel left for it");
         }
         fluid_synth_cc(synth.get(), channel, PanControl, 64 + static_cast<int>(63 * voice.pan));
         fluid_synth_cc(synth.get(), channel, ReverbControl, 80);

@@ -2,6 +2,7 @@
 
 #include "bake/audio/Notation.h"
 #include "bake/audio/Waveform.h"
+
 #include <filesystem>
 
 namespace Bake::Audio {

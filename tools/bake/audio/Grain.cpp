@@ -42,8 +42,9 @@ private:
 };
 
 double Envelope(const Grain& grain, double progress) {
-    return progress < grain.attack ? (1 - std::cos(progress / grain.attack * Turn / 2)) / 2
-                                   : std::pow((1 + std::cos((progress - grain.attack) / (1 - grain.attack) * Turn / 2)) / 2, grain.decay);
+    return progress < grain.attack
+               ? (1 - std::cos(progress / grain.attack * Turn / 2)) / 2
+               : std::pow((1 + std::cos((progress - grain.attack) / (1 - grain.attack) * Turn / 2)) / 2, grain.decay);
 }
 
 double Pitch(const Grain& grain, double progress) {
@@ -70,7 +71,8 @@ void Grain::AddTo(Waveform& wave, std::minstd_rand& random) const {
         }
         ++index;
         phase += Turn * pitch / SampleRate;
-        sample = level * (noise ? filter.Filter(static_cast<double>(random()) / std::minstd_rand::max() - 0.5) : std::sin(phase));
+        sample = level * (noise ? filter.Filter(static_cast<double>(random()) / std::minstd_rand::max() - 0.5)
+                                : std::sin(phase));
         peak = std::max(peak, std::abs(sample));
     }
     if (peak == 0) {
@@ -79,7 +81,8 @@ void Grain::AddTo(Waveform& wave, std::minstd_rand& random) const {
 
     const double left = gain / peak * std::min(1.0, 1 - pan);
     const double right = gain / peak * std::min(1.0, 1 + pan);
-    for (const double* sample = samples.data(); Waveform::Frame& frame : wave.Range(Waveform::FrameAt(start), samples.size())) {
+    for (const double* sample = samples.data();
+         Waveform::Frame & frame : wave.Range(Waveform::FrameAt(start), samples.size())) {
         frame.left += static_cast<float>(*sample * left);
         frame.right += static_cast<float>(*sample++ * right);
     }

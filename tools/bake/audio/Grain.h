@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/audio/Waveform.h"
+
 #include <random>
 
 namespace Bake::Audio {

@@ -1,6 +1,7 @@
 #include "bake/audio/Notation.h"
 
 #include <fmt/format.h>
+
 #include <cmath>
 #include <regex>
 #include <sstream>

@@ -70,7 +70,9 @@ Grain ReadGrain(const YAML::Node& node) {
 
 Score::Score(Import& import) : loudness(DefaultLoudness) {
     const YAML::Node& root = import.Yaml();
-    AllowOnly(import, root, {"key", "labels", "tempo", "beats", "reverb", "loop", "loudness", "chords", "phrases", "voices", "grains"});
+    AllowOnly(
+        import, root,
+        {"key", "labels", "tempo", "beats", "reverb", "loop", "loudness", "chords", "phrases", "voices", "grains"});
     ReadOptional(root["tempo"], band.tempo);
     ReadOptional(root["reverb"], band.reverb);
     ReadOptional(root["loop"], loop);
@@ -133,7 +135,9 @@ void Score::ReadVoice(Import& import, const YAML::Node& node) {
 }
 
 void Score::ReadGrains(Import& import, const YAML::Node& node) {
-    AllowOnly(import, node, {"noise", "tone", "resonance", "wobble", "at", "length", "attack", "decay", "gain", "pan", "count", "every", "scatter", "vary"});
+    AllowOnly(import, node,
+              {"noise", "tone", "resonance", "wobble", "at", "length", "attack", "decay", "gain", "pan", "count",
+               "every", "scatter", "vary"});
     const Grain model = ReadGrain(node);
     const auto every = node["every"].as<double>(0);
     const auto scatter = node["scatter"].as<double>(0);

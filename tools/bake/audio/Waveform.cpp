@@ -1,6 +1,7 @@
 #include "bake/audio/Waveform.h"
 
 #include "platform/audio/SoundFile.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -80,7 +81,8 @@ void Waveform::Wrap(double seconds) {
 }
 
 std::string Waveform::Encode() const {
-    const int format = Seconds() <= LongestFlacSeconds ? SF_FORMAT_FLAC | SF_FORMAT_PCM_16 : SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    const int format =
+        Seconds() <= LongestFlacSeconds ? SF_FORMAT_FLAC | SF_FORMAT_PCM_16 : SF_FORMAT_OGG | SF_FORMAT_VORBIS;
     std::string bytes;
     {
         const Platform::SoundFile file(bytes, {.samplerate = SampleRate, .channels = 2, .format = format});
