@@ -87,6 +87,7 @@ TEST(PictureTest, FaultsInTheListsAreNamedWithTheirLines) {
         {{"[bell, mouse]", "[swan]"}, ":19: error: there is no object \"swan\""},
         {{"set: coin", "set: owl"}, ":17: error: the level has nothing to find"},
         {{"secret: key, ", ""}, ":19: error: a clue level needs"},
+        {{"story: 1\nepisode: 2", "story: 0\nepisode: 0"}, ":19: error: the tutorial needs a Hidden level"},
     };
     for (const auto& [edit, fault] : cases) {
         EXPECT_THAT(FaultsInLists(SampleWith({edit}), names), Contains(HasSubstr(fault)));

@@ -18,6 +18,19 @@ constexpr Art::Area Reach{500, 80, 1600, 1040};
 /// Where the list, the pause button, the timer and the hint button are at one aspect or another.
 constexpr std::array<Art::Area, 3> Interface = {{{500, 985, 1600, 135}, {500, 0, 150, 150}, {1900, 950, 200, 250}}};
 
+/// The first level of a list in the first story, whose tutorial points at one object by its id.
+struct Lesson {
+    int episode;
+    std::vector<Level> Picture::* list;
+    const char* mode;
+    const char* firstId;
+    const char* secretId;
+};
+
+constexpr std::array<Lesson, 3> Lessons = {{{0, &Picture::clueLevels, "Hidden", "4", "48"},
+                                            {0, &Picture::levels, "Hidden", "31", nullptr},
+                                            {1, &Picture::clueLevels, "Difference", "15", nullptr}}};
+
 template <class... Values>
 void Report(Faults& faults, const std::string& where, fmt::format_string<Values...> message, Values&&... values) {
     faults.push_back(fmt::format("{}: error: {}", where, fmt::format(message, std::forward<Values>(values)...)));
@@ -118,6 +131,30 @@ void CheckVariety(const Picture& picture, Faults& faults) {
     }
 }
 
+bool HasId(const Placement* placement, const char* id) {
+    return placement && placement->id == id;
+}
+
+bool Teaches(const Picture& picture, const Level& level, const Lesson& lesson) {
+    return level.mode == lesson.mode && !level.find.empty() &&
+           HasId(FindProp(picture.objects, level.find.front()), lesson.firstId) &&
+           (!lesson.secretId || HasId(FindProp(picture.secrets, level.secret), lesson.secretId));
+}
+
+void CheckLessons(const Picture& picture, Faults& faults) {
+    for (const Lesson& lesson : Lessons) {
+        const std::vector<Level>& levels = picture.*lesson.list;
+        if (picture.story != 0 || picture.episode != lesson.episode) {
+            continue;
+        }
+        if (levels.empty() || !Teaches(picture, levels.front(), lesson)) {
+            Report(faults, levels.empty() ? picture.source : levels.front().source,
+                   "the tutorial needs a {} level that asks first for object \"{}\"{}", lesson.mode, lesson.firstId,
+                   lesson.secretId ? fmt::format(" and hides secret \"{}\"", lesson.secretId) : "");
+        }
+    }
+}
+
 bool IsWithinReach(const Figure& figure) {
     const Art::Area bounds = figure.Bounds();
     const float left = bounds.x / PaintScale;
@@ -140,6 +177,7 @@ Faults FaultsInLists(const Picture& picture, const NameTable& names) {
     }
     CheckSecrets(picture, faults);
     CheckVariety(picture, faults);
+    CheckLessons(picture, faults);
     return faults;
 }
 
