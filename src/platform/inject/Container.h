@@ -56,6 +56,13 @@ public:
         binding.make = [make = std::move(make)](Container& self) { return Adopt(make(self)); };
     }
 
+    /// Like BindFactory, but made only on first use.
+    template <class T, class... Interfaces>
+    void BindLazyFactory(std::function<std::unique_ptr<T>(Container&)> make) {
+        BindFactory<T, Interfaces...>(std::move(make));
+        bindings.back().eager = false;
+    }
+
     /// Binds an object that belongs to someone else and outlives its users.
     template <class T, class... Interfaces>
     void BindInstance(T& instance) {
