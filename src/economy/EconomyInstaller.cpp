@@ -1,4 +1,5 @@
 #include "economy/EconomyInstaller.h"
+
 #include "content/language/ILanguageController.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/util/ScriptableConfiguration.h"

@@ -1,4 +1,5 @@
 #include "core/config/ConfigInstaller.h"
+
 #include "core/config/ConfigManager.h"
 #include "core/config/ConfigMigration.h"
 #include "core/config/ConfigSaver.h"
@@ -9,7 +10,8 @@
 namespace Com::Pelvanto::Nyra::Util::Config::ConfigInstaller {
 
 void Install(Container& container) {
-    container.BindFactory<ConfigManager>([](Container&) { return std::make_unique<ConfigManager>(DataFolder::Get().Path()); });
+    container.BindFactory<ConfigManager>(
+        [](Container&) { return std::make_unique<ConfigManager>(DataFolder::Get().Path()); });
     container.Get<ConfigManager>();
     ConfigMigration::CheckMigration();
     container.Bind<ConfigSaver>();

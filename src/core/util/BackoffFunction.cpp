@@ -1,7 +1,7 @@
 #include "core/util/BackoffFunction.h"
 
-#include "core/util/NumberUtility.h"
 #include "platform/async/Wait.h"
+#include "platform/math/Math.h"
 
 namespace Com::Pelvanto::Nyra::Util::Backoff::BackoffFunction {
 
@@ -12,7 +12,7 @@ Task<> TryConnect(Check checkAction, CancellationToken token, int maxDelayMillis
     while (!co_await checkAction(token)) {
         token.ThrowIfCancelled();
         co_await Delay(delay / 1000.0, Clock::Scaled, token);
-        delay = std::min(NumberUtility::ToInt(exponentialRate * static_cast<float>(delay)), maxDelayMilliseconds);
+        delay = std::min(ToInt(exponentialRate * static_cast<float>(delay)), maxDelayMilliseconds);
     }
 }
 

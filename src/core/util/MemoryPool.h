@@ -3,6 +3,7 @@
 #include "core/util/Prelude.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Instantiate.h"
+
 #include <limits>
 #include <list>
 

@@ -67,10 +67,6 @@ std::string FormatBytes(std::int64_t bytes) {
     return fmt::format("{} {}", Fixed(size, 1), SizeSuffixes.at(magnitude));
 }
 
-int ToInt(float value) {
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Lowest, Highest));
-}
-
 int AddSaturated(int left, int right) {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{left} + right, Lowest, Highest));
 }

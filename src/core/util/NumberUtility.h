@@ -33,9 +33,6 @@ std::string FormatPercent01(float value);
 /// 1536 is "1.5 KB". Never shows four digits before the point.
 std::string FormatBytes(std::int64_t bytes);
 
-/// Drops the fraction. Safe for any float: one out of range gives the nearest integer, and NaN gives 0.
-int ToInt(float value);
-
 /// Adds without overflowing: a sum out of range gives the nearest integer.
 int AddSaturated(int left, int right);
 

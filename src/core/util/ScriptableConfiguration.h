@@ -10,7 +10,8 @@ namespace Com::Pelvanto::Nyra::Util::Singleton {
 /// of its own, so changes at run time never touch the asset.
 template <class T>
 void BindConfiguration(Container& container) {
-    container.BindLazyFactory<T>([](Container&) { return std::make_unique<T>(*ContentStore::Get().LoadNow<T>(std::string(T::ResourceName))); });
+    container.BindLazyFactory<T>(
+        [](Container&) { return std::make_unique<T>(*ContentStore::Get().LoadNow<T>(std::string(T::ResourceName))); });
 }
 
 } // namespace Com::Pelvanto::Nyra::Util::Singleton

@@ -1,6 +1,6 @@
 #include "core/util/TimeFormatter.h"
 
-#include "core/util/NumberUtility.h"
+#include "platform/math/Math.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,7 @@ namespace Revizidur::TimeSystem::TimeFormatter {
 namespace {
 
 int WholeSeconds(float seconds) {
-    return std::max(Com::Pelvanto::Nyra::Util::NumberUtility::ToInt(seconds), 0);
+    return std::max(ToInt(seconds), 0);
 }
 
 /// Puts `value` in place of every run of `letter`, as wide as the first.

@@ -1,8 +1,8 @@
 #include "core/util/TimeUtility.h"
 
-#include "core/util/NumberUtility.h"
 #include "core/util/ProjectConstants.h"
 #include "core/util/TimeFormatter.h"
+#include "platform/math/Math.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +10,6 @@ namespace Com::Pelvanto::Nyra::Util {
 
 using namespace Revizidur::TimeSystem;
 using namespace Constants::ProjectConstants;
-using NumberUtility::ToInt;
 
 std::string TimeUtility::GetDefaultDateTime(bool oldFormat) {
     return DateTime::Now().Format(oldFormat ? OldDateTimeFormat : TimeFormats::DateTimeFormat);

@@ -1,6 +1,8 @@
 #include "economy/balances/BaseCurrencySystem.h"
+
 #include "core/config/ConfigManager.h"
 #include "economy/currency/ResourceEvents.h"
+
 #include <cmath>
 #include <limits>
 
@@ -9,7 +11,8 @@ namespace Com::Pelvanto::Nyra::Economy {
 using Util::Config::ConfigManager;
 
 template <class T>
-BaseCurrencySystem<T>::BaseCurrencySystem(AnalyticsSystem::AnalyticsManager& analyticsManager, std::string_view prefName, T defaultValue)
+BaseCurrencySystem<T>::BaseCurrencySystem(AnalyticsSystem::AnalyticsManager& analyticsManager,
+                                          std::string_view prefName, T defaultValue)
     : analyticsManager(analyticsManager), prefName(prefName), defaultValue(defaultValue) {
     Reload();
 }
@@ -46,7 +49,8 @@ void BaseCurrencySystem<T>::MirrorInAnalytics(std::string_view defaultParam, std
     const auto mirror = [this, defaultParam, userProperty] {
         analyticsManager.DefaultParams().Set(defaultParam, amount.Value());
         if (analyticsManager.IsReady().Value()) {
-            analyticsManager.SetUserProperty(userProperty, fmt::format("{:.0f}", std::round(static_cast<double>(amount.Value()))));
+            analyticsManager.SetUserProperty(userProperty,
+                                             fmt::format("{:.0f}", std::round(static_cast<double>(amount.Value()))));
         }
     };
     amount.Subscribe(*this, mirror);
@@ -54,8 +58,10 @@ void BaseCurrencySystem<T>::MirrorInAnalytics(std::string_view defaultParam, std
 }
 
 template <class T>
-void BaseCurrencySystem<T>::Report(Flow flow, std::string_view resource, T delta, std::string_view reason, std::string_view additional) {
-    Economy::Report(analyticsManager, {flow, resource, static_cast<float>(amount.Value()), static_cast<float>(delta)}, reason, additional);
+void BaseCurrencySystem<T>::Report(Flow flow, std::string_view resource, T delta, std::string_view reason,
+                                   std::string_view additional) {
+    Economy::Report(analyticsManager, {flow, resource, static_cast<float>(amount.Value()), static_cast<float>(delta)},
+                    reason, additional);
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "core/analytics/EventFields.h"
 #include "platform/async/Observable.h"
+
 #include <string_view>
 
 namespace Com::Pelvanto::Nyra::AnalyticsSystem {

@@ -1,4 +1,5 @@
 #include "economy/balances/GoldSystem.h"
+
 #include "core/config/PreferencesConstants.h"
 #include "economy/currency/CurrencyConstants.h"
 #include "economy/currency/ResourceEvents.h"
@@ -7,7 +8,9 @@ namespace Com::Pelvanto::Nyra::Economy {
 
 using namespace AnalyticsSystem;
 
-GoldSystem::GoldSystem(AnalyticsManager& analyticsManager) : BaseCurrencySystem(analyticsManager, Util::Constants::PreferencesConstants::GoldPrefs, CurrencyConstants::DefaultGold) {
+GoldSystem::GoldSystem(AnalyticsManager& analyticsManager)
+    : BaseCurrencySystem(analyticsManager, Util::Constants::PreferencesConstants::GoldPrefs,
+                         CurrencyConstants::DefaultGold) {
     MirrorInAnalytics(AnalyticEvents::CurrentGold, AnalyticEvents::UserGold);
 }
 
@@ -17,7 +20,8 @@ void GoldSystem::Add(float value, std::string_view reason, std::string_view addi
     }
 }
 
-bool GoldSystem::Spend(float value, std::string_view reason, const EventFields& failReason, std::string_view additional) {
+bool GoldSystem::Spend(float value, std::string_view reason, const EventFields& failReason,
+                       std::string_view additional) {
     if (!Withdraw(value)) {
         analyticsManager.LogEvent(AnalyticEvents::NoGold, failReason);
         return false;

@@ -12,7 +12,8 @@ public:
     void Add(float value, std::string_view reason, std::string_view additional = {});
 
     /// A failure is reported as "NoGold" with the fields of `failReason`.
-    bool Spend(float value, std::string_view reason, const AnalyticsSystem::EventFields& failReason = {}, std::string_view additional = {});
+    bool Spend(float value, std::string_view reason, const AnalyticsSystem::EventFields& failReason = {},
+               std::string_view additional = {});
 };
 
 } // namespace Com::Pelvanto::Nyra::Economy

@@ -1,4 +1,5 @@
 #include "economy/balances/HintSystem.h"
+
 #include "core/config/PreferencesConstants.h"
 #include "economy/boosters/CurrencyModifierSystem.h"
 #include "economy/currency/CurrencyConstants.h"
@@ -9,7 +10,9 @@ namespace Com::Pelvanto::Nyra::Economy {
 using namespace AnalyticsSystem;
 
 HintSystem::HintSystem(AnalyticsManager& analyticsManager, CurrencyModifierSystem& currencyModifierSystem)
-    : BaseCurrencySystem(analyticsManager, Util::Constants::PreferencesConstants::HintPrefs, CurrencyConstants::DefaultHint), currencyModifierSystem(currencyModifierSystem) {
+    : BaseCurrencySystem(analyticsManager, Util::Constants::PreferencesConstants::HintPrefs,
+                         CurrencyConstants::DefaultHint),
+      currencyModifierSystem(currencyModifierSystem) {
     MirrorInAnalytics(AnalyticEvents::CurrentHint, AnalyticEvents::UserHint);
 }
 

@@ -10,7 +10,8 @@ public:
     explicit ObjectSystem(AnalyticsSystem::AnalyticsManager& analyticsManager);
 
     /// Counts one find that took `time` seconds.
-    void Add(int storyId, int episodeId, int levelId, std::string_view levelType, std::string_view objectId, float time, bool hintUsed);
+    void Add(int storyId, int episodeId, int levelId, std::string_view levelType, std::string_view objectId, float time,
+             bool hintUsed);
 };
 
 } // namespace Com::Pelvanto::Nyra::Economy

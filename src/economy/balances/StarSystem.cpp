@@ -1,4 +1,5 @@
 #include "economy/balances/StarSystem.h"
+
 #include "core/config/PreferencesConstants.h"
 #include "economy/currency/CurrencyType.h"
 #include "economy/currency/ResourceEvents.h"
@@ -7,7 +8,8 @@ namespace Com::Pelvanto::Nyra::Economy {
 
 using namespace AnalyticsSystem;
 
-StarSystem::StarSystem(AnalyticsManager& analyticsManager) : BaseCurrencySystem(analyticsManager, Util::Constants::PreferencesConstants::StarPrefs, 0) {
+StarSystem::StarSystem(AnalyticsManager& analyticsManager)
+    : BaseCurrencySystem(analyticsManager, Util::Constants::PreferencesConstants::StarPrefs, 0) {
     MirrorInAnalytics(AnalyticEvents::CurrentStar, AnalyticEvents::UserStar);
 }
 

@@ -1,4 +1,5 @@
 #include "economy/boosters/BoosterHelper.h"
+
 #include "economy/currency/CurrencyConstants.h"
 #include "economy/currency/CurrencyExtensions.h"
 #include "platform/math/Random.h"

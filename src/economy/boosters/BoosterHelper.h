@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/currency/RewardItem.h"
+
 #include <vector>
 
 namespace Com::Pelvanto::Nyra::Economy::BoosterHelper {

@@ -1,4 +1,5 @@
 #include "economy/boosters/BoosterModel.h"
+
 #include "core/util/JsonExtensions.h"
 
 namespace Com::Pelvanto::Nyra::Economy {

@@ -1,4 +1,5 @@
 #include "economy/boosters/BoosterSystem.h"
+
 #include "core/config/StoredJson.h"
 #include "core/util/DateTimeHelper.h"
 #include "core/util/NumberUtility.h"
@@ -30,10 +31,12 @@ void BoosterSystem::AddBooster(BoosterType type, int count, std::string_view rea
     booster.count = Util::NumberUtility::AddSaturated(booster.count, count);
     Save();
     onBoosterUpdated.Publish();
-    Report(analyticsManager, {Flow::Add, EnumName(type), static_cast<float>(booster.count), static_cast<float>(count)}, reason, additional);
+    Report(analyticsManager, {Flow::Add, EnumName(type), static_cast<float>(booster.count), static_cast<float>(count)},
+           reason, additional);
 }
 
-void BoosterSystem::AddUnlimited(BoosterType type, float duration, std::string_view reason, std::string_view additional) {
+void BoosterSystem::AddUnlimited(BoosterType type, float duration, std::string_view reason,
+                                 std::string_view additional) {
     if (duration < 0) {
         return;
     }
@@ -42,7 +45,8 @@ void BoosterSystem::AddUnlimited(BoosterType type, float duration, std::string_v
     booster.endTime = std::max(booster.endTime.value_or(now), now).AddSeconds(duration);
     booster.isActive = false;
     Check();
-    Report(analyticsManager, {Flow::Add, fmt::format("{}Unlimited", type), booster.timeLeft.Value(), duration}, reason, additional);
+    Report(analyticsManager, {Flow::Add, fmt::format("{}Unlimited", type), booster.timeLeft.Value(), duration}, reason,
+           additional);
 }
 
 void BoosterSystem::ActivateBooster(BoosterType type) {
@@ -68,7 +72,8 @@ void BoosterSystem::SpendBoosters(std::string_view additional) {
         if (booster.isActive && booster.count > 0 && !IsBoosterTimeActive(booster.type)) {
             --booster.count;
             // The reports count boosters used, so this one spend has a positive delta.
-            Report(analyticsManager, {Flow::Spend, EnumName(booster.type), static_cast<float>(booster.count), 1}, AnalyticsSystem::AnalyticsConstants::AnalyticsGameBooster, additional);
+            Report(analyticsManager, {Flow::Spend, EnumName(booster.type), static_cast<float>(booster.count), 1},
+                   AnalyticsSystem::AnalyticsConstants::AnalyticsGameBooster, additional);
         }
     }
     Save();
@@ -111,7 +116,8 @@ void BoosterSystem::CountDown() {
     bool hasRunOut = false;
     for (BoosterModel& booster : boosters) {
         if (booster.endTime) {
-            booster.timeLeft.Set(std::max(booster.timeLeft.Value() - FrameLoop::Get().DeltaTime(Clock::Unscaled), 0.0f));
+            booster.timeLeft.Set(
+                std::max(booster.timeLeft.Value() - FrameLoop::Get().DeltaTime(Clock::Unscaled), 0.0f));
             hasRunOut = hasRunOut || booster.timeLeft.Value() <= 0;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/boosters/BoosterModel.h"
+
 #include <array>
 
 namespace Com::Pelvanto::Nyra::AnalyticsSystem {
@@ -38,7 +39,8 @@ public:
     const BoosterModel& GetBooster(BoosterType type) const { return boosters.at(IndexOf(type)); }
 
 private:
-    static constexpr std::array StoredOrder = {BoosterType::DoubleGain, BoosterType::ObjectImage, BoosterType::DisableObjectName};
+    static constexpr std::array StoredOrder = {BoosterType::DoubleGain, BoosterType::ObjectImage,
+                                               BoosterType::DisableObjectName};
 
     static std::size_t IndexOf(BoosterType type) { return std::ranges::find(StoredOrder, type) - StoredOrder.begin(); }
 

@@ -1,4 +1,5 @@
 #include "economy/boosters/CurrencyModifierModel.h"
+
 #include "core/util/DateTimeHelper.h"
 #include "core/util/JsonExtensions.h"
 

@@ -1,4 +1,5 @@
 #include "economy/boosters/CurrencyModifierSystem.h"
+
 #include "core/config/StoredJson.h"
 #include "core/util/DateTimeHelper.h"
 #include "economy/currency/ResourceEvents.h"
@@ -15,7 +16,8 @@ using StoredModifiers = Util::OrderedMap<CurrencyType, CurrencyModifierRecord>;
 
 } // namespace
 
-CurrencyModifierSystem::CurrencyModifierSystem(AnalyticsSystem::AnalyticsManager& analyticsManager) : analyticsManager(analyticsManager) {
+CurrencyModifierSystem::CurrencyModifierSystem(AnalyticsSystem::AnalyticsManager& analyticsManager)
+    : analyticsManager(analyticsManager) {
     if (const auto stored = StoredJson::Load<StoredModifiers>(CurrencyModifierPrefs)) {
         for (const auto& [currency, record] : *stored) {
             RunUntil(currency, record.endTime);
@@ -25,7 +27,8 @@ CurrencyModifierSystem::CurrencyModifierSystem(AnalyticsSystem::AnalyticsManager
     FrameLoop::Get().On(Phase::Update).Subscribe(*this, [this] { CountDown(); });
 }
 
-void CurrencyModifierSystem::AddModifier(CurrencyType currency, float duration, std::string_view reason, std::string_view additional) {
+void CurrencyModifierSystem::AddModifier(CurrencyType currency, float duration, std::string_view reason,
+                                         std::string_view additional) {
     if (duration < 0) {
         return;
     }
@@ -33,7 +36,8 @@ void CurrencyModifierSystem::AddModifier(CurrencyType currency, float duration, 
     const auto running = GetModifier(currency);
     RunUntil(currency, (running ? std::max(running->endTime, now) : now).AddSeconds(duration));
     Save();
-    Report(analyticsManager, {Flow::Add, EnumName(currency), GetModifier(currency)->timeLeft.Value(), duration}, reason, additional);
+    Report(analyticsManager, {Flow::Add, EnumName(currency), GetModifier(currency)->timeLeft.Value(), duration}, reason,
+           additional);
 }
 
 bool CurrencyModifierSystem::IsModifierActive(CurrencyType currency) const {
@@ -78,7 +82,8 @@ void CurrencyModifierSystem::Check() {
 void CurrencyModifierSystem::CountDown() {
     bool hasRunOut = false;
     for (const auto& [currency, modifier] : Snapshot()) {
-        modifier->timeLeft.Set(std::max(modifier->timeLeft.Value() - FrameLoop::Get().DeltaTime(Clock::Unscaled), 0.0f));
+        modifier->timeLeft.Set(
+            std::max(modifier->timeLeft.Value() - FrameLoop::Get().DeltaTime(Clock::Unscaled), 0.0f));
         hasRunOut = hasRunOut || modifier->timeLeft.Value() <= 0;
     }
     if (hasRunOut) {

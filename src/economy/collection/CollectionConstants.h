@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/util/Prelude.h"
+
 #include <fmt/format.h>
+
 #include <string>
 
 /// The ids of the sets and cards that progress unlocks.

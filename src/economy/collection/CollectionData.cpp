@@ -1,4 +1,5 @@
 #include "economy/collection/CollectionData.h"
+
 #include "platform/assets/DataRegistry.h"
 
 namespace Com::Pelvanto::Nyra::Economy {

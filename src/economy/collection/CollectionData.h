@@ -2,6 +2,7 @@
 
 #include "content/language/AdditionalLanguage.h"
 #include "economy/currency/RewardItem.h"
+
 #include <string>
 #include <vector>
 

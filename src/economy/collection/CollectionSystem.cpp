@@ -1,4 +1,5 @@
 #include "economy/collection/CollectionSystem.h"
+
 #include "content/language/ILanguageController.h"
 #include "core/config/StoredJson.h"
 #include "core/util/FindBy.h"
@@ -10,9 +11,12 @@ using namespace Util::Config;
 using namespace Util::Constants::PreferencesConstants;
 using Util::FindBy;
 
-CollectionSystem::CollectionSystem(const CollectionData& data, Revizidur::LanguageSystem::ILanguageController& languageController)
-    : languageController(languageController), collectionData(data), unlockedItems(StoredJson::Load<Ids>(CollectionPrefs).value_or(Ids())),
-      claimedSubCategories(StoredJson::Load<Ids>(CollectionClaimedPrefs).value_or(Ids())), justUnlockedItems(StoredJson::Load<Ids>(JustUnlockedCollectionPrefs).value_or(Ids())) {
+CollectionSystem::CollectionSystem(const CollectionData& data,
+                                   Revizidur::LanguageSystem::ILanguageController& languageController)
+    : languageController(languageController), collectionData(data),
+      unlockedItems(StoredJson::Load<Ids>(CollectionPrefs).value_or(Ids())),
+      claimedSubCategories(StoredJson::Load<Ids>(CollectionClaimedPrefs).value_or(Ids())),
+      justUnlockedItems(StoredJson::Load<Ids>(JustUnlockedCollectionPrefs).value_or(Ids())) {
     for (CollectionModel& collection : collectionData.collections) {
         for (SubCollectionModel& set : collection.subCollections) {
             set.category = collection.category;
@@ -27,7 +31,8 @@ CollectionSystem::CollectionSystem(const CollectionData& data, Revizidur::Langua
 }
 
 std::span<const SubCollectionModel> CollectionSystem::GetCharacterSubCollections() const {
-    const CollectionModel* characters = FindBy(Collections(), &CollectionModel::category, CollectableCategory::Character);
+    const CollectionModel* characters =
+        FindBy(Collections(), &CollectionModel::category, CollectableCategory::Character);
     return characters ? characters->subCollections : std::span<const SubCollectionModel>();
 }
 
@@ -40,17 +45,20 @@ void CollectionSystem::AddRandomCollectable(CollectableRarity rarity) {
     }
 }
 
-void CollectionSystem::UnlockCollectable(CollectableCategory category, std::string_view subCategory, std::string_view collectableId) {
+void CollectionSystem::UnlockCollectable(CollectableCategory category, std::string_view subCategory,
+                                         std::string_view collectableId) {
     if (const SubCollectionModel* set = FindSet(category, subCategory)) {
         Unlock(FindBy(set->items, &CollectionItemModel::collectableId, collectableId));
     }
 }
 
-std::optional<CollectableRarity> CollectionSystem::UnlockFirstCollectable(CollectableCategory category, std::string_view subCategory) {
+std::optional<CollectableRarity> CollectionSystem::UnlockFirstCollectable(CollectableCategory category,
+                                                                          std::string_view subCategory) {
     return UnlockFixedCard(category, subCategory, CollectableRarity::First);
 }
 
-std::optional<CollectableRarity> CollectionSystem::UnlockCompletedCollectable(CollectableCategory category, std::string_view subCategory) {
+std::optional<CollectableRarity> CollectionSystem::UnlockCompletedCollectable(CollectableCategory category,
+                                                                              std::string_view subCategory) {
     return UnlockFixedCard(category, subCategory, CollectableRarity::Completed);
 }
 
@@ -103,9 +111,12 @@ std::vector<const CollectionItemModel*> CollectionSystem::Candidates(Collectable
     return candidates;
 }
 
-std::optional<CollectableRarity> CollectionSystem::UnlockFixedCard(CollectableCategory category, std::string_view subCategory, CollectableRarity rarity) {
+std::optional<CollectableRarity> CollectionSystem::UnlockFixedCard(CollectableCategory category,
+                                                                   std::string_view subCategory,
+                                                                   CollectableRarity rarity) {
     const SubCollectionModel* set = FindSet(category, subCategory);
-    return set && Unlock(FindBy(set->items, &CollectionItemModel::rarity, rarity)) ? std::optional(rarity) : std::nullopt;
+    return set && Unlock(FindBy(set->items, &CollectionItemModel::rarity, rarity)) ? std::optional(rarity)
+                                                                                   : std::nullopt;
 }
 
 bool CollectionSystem::Unlock(const CollectionItemModel* card) {
@@ -145,7 +156,8 @@ void CollectionSystem::Refresh(SubCollectionModel& set) const {
 }
 
 void CollectionSystem::AppendLanguage() {
-    const auto* table = FindBy(collectionData.collectionLanguage, &LanguageSystem::AdditionalLanguage::language, languageController.Language().Value());
+    const auto* table = FindBy(collectionData.collectionLanguage, &LanguageSystem::AdditionalLanguage::language,
+                               languageController.Language().Value());
     if (table && languageController.IsLanguageReady().Value()) {
         languageController.AppendLanguage(*table->textAsset);
     }

@@ -3,6 +3,7 @@
 #include "core/util/OrderedSet.h"
 #include "economy/collection/CollectionData.h"
 #include "platform/async/Subject.h"
+
 #include <span>
 
 namespace Revizidur::LanguageSystem {
@@ -32,7 +33,8 @@ public:
     void UnlockCollectable(CollectableCategory category, std::string_view subCategory, std::string_view collectableId);
     /// Both give the card's rarity when they unlocked it. The First card opens its set to random cards.
     std::optional<CollectableRarity> UnlockFirstCollectable(CollectableCategory category, std::string_view subCategory);
-    std::optional<CollectableRarity> UnlockCompletedCollectable(CollectableCategory category, std::string_view subCategory);
+    std::optional<CollectableRarity> UnlockCompletedCollectable(CollectableCategory category,
+                                                                std::string_view subCategory);
 
     /// Marks the set claimed. Its rewards are for the caller to give, in the same step.
     void ClaimCollectable(CollectableCategory category, std::string_view subCategory);
@@ -49,7 +51,8 @@ private:
 
     SubCollectionModel* FindSet(CollectableCategory category, std::string_view subCategory);
     std::vector<const CollectionItemModel*> Candidates(CollectableRarity rarity) const;
-    std::optional<CollectableRarity> UnlockFixedCard(CollectableCategory category, std::string_view subCategory, CollectableRarity rarity);
+    std::optional<CollectableRarity> UnlockFixedCard(CollectableCategory category, std::string_view subCategory,
+                                                     CollectableRarity rarity);
     bool Unlock(const CollectionItemModel* card);
     /// Saves the three sets of ids and derives the album's flags from them.
     void Commit();

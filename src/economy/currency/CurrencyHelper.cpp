@@ -1,4 +1,5 @@
 #include "economy/currency/CurrencyHelper.h"
+
 #include "core/analytics/AnalyticsConstants.h"
 #include "core/config/AdsUtility.h"
 #include "economy/balances/GoldSystem.h"
@@ -18,10 +19,16 @@ namespace Com::Pelvanto::Nyra::Economy {
 
 using namespace AnalyticsSystem;
 
-CurrencyHelper::CurrencyHelper(GoldSystem& goldSystem, EnergySystem& energySystem, HintSystem& hintSystem, StarSystem& starSystem, CurrencyModifierSystem& currencyModifierSystem, BoosterSystem& boosterSystem, InventorySystem& inventorySystem, CollectionSystem& collectionSystem, DebtLedger& debts)
-    : goldSystem(goldSystem), energySystem(energySystem), hintSystem(hintSystem), starSystem(starSystem), currencyModifierSystem(currencyModifierSystem), boosterSystem(boosterSystem), inventorySystem(inventorySystem), collectionSystem(collectionSystem), debts(debts) {}
+CurrencyHelper::CurrencyHelper(GoldSystem& goldSystem, EnergySystem& energySystem, HintSystem& hintSystem,
+                               StarSystem& starSystem, CurrencyModifierSystem& currencyModifierSystem,
+                               BoosterSystem& boosterSystem, InventorySystem& inventorySystem,
+                               CollectionSystem& collectionSystem, DebtLedger& debts)
+    : goldSystem(goldSystem), energySystem(energySystem), hintSystem(hintSystem), starSystem(starSystem),
+      currencyModifierSystem(currencyModifierSystem), boosterSystem(boosterSystem), inventorySystem(inventorySystem),
+      collectionSystem(collectionSystem), debts(debts) {}
 
-void CurrencyHelper::AddCurrency(CurrencyType currency, float amount, std::string_view reason, std::string_view additional) {
+void CurrencyHelper::AddCurrency(CurrencyType currency, float amount, std::string_view reason,
+                                 std::string_view additional) {
     if (currency == CurrencyType::Gold) {
         goldSystem.Add(amount, reason, additional);
     } else if (currency == CurrencyType::Energy) {
@@ -44,14 +51,16 @@ void CurrencyHelper::AddCurrency(CurrencyType currency, float amount, std::strin
 }
 
 Debt CurrencyHelper::Owe(std::vector<RewardItem> rewards, std::string_view reason, std::string_view additional) {
-    return debts.Owe([this, rewards = std::move(rewards), reason = std::string(reason), additional = std::string(additional)] {
-        for (const RewardItem& reward : rewards) {
-            AddCurrency(reward.currency, reward.amount, reason, additional);
-        }
-    });
+    return debts.Owe(
+        [this, rewards = std::move(rewards), reason = std::string(reason), additional = std::string(additional)] {
+            for (const RewardItem& reward : rewards) {
+                AddCurrency(reward.currency, reward.amount, reason, additional);
+            }
+        });
 }
 
-bool CurrencyHelper::SpendCurrency(CurrencyType currency, float amount, std::string_view reason, const EventFields& failReason, std::string_view additional) {
+bool CurrencyHelper::SpendCurrency(CurrencyType currency, float amount, std::string_view reason,
+                                   const EventFields& failReason, std::string_view additional) {
     switch (currency) {
     case CurrencyType::Gold:
         return goldSystem.Spend(amount, reason, failReason, additional);
@@ -62,7 +71,8 @@ bool CurrencyHelper::SpendCurrency(CurrencyType currency, float amount, std::str
     case CurrencyType::Star:
         return starSystem.Spend(ToInt(amount), reason, additional);
     default:
-        return IsInventoryItem(currency) && inventorySystem.Spend(ToItem(currency), ToInt(amount), reason, failReason, additional);
+        return IsInventoryItem(currency) &&
+               inventorySystem.Spend(ToItem(currency), ToInt(amount), reason, failReason, additional);
     }
 }
 
@@ -92,7 +102,9 @@ bool CurrencyHelper::HasAmount(CurrencyType currency, float amount) const {
     return IsInventoryItem(currency) && inventorySystem.HasAmount(ToItem(currency), ToInt(amount));
 }
 
-void CurrencyHelper::AddCurrencyWithModifierAndBooster(const std::set<BoosterType>& activeBoosters, CurrencyType currency, float amount, std::string_view reason, std::string_view additional) {
+void CurrencyHelper::AddCurrencyWithModifierAndBooster(const std::set<BoosterType>& activeBoosters,
+                                                       CurrencyType currency, float amount, std::string_view reason,
+                                                       std::string_view additional) {
     AddCurrency(currency, amount, reason, additional);
     if (currency == CurrencyType::Gold && currencyModifierSystem.IsModifierActive(CurrencyType::DoubleGold)) {
         AddCurrency(currency, amount, AnalyticsConstants::AnalyticsGameGoldDouble, additional);
@@ -102,8 +114,10 @@ void CurrencyHelper::AddCurrencyWithModifierAndBooster(const std::set<BoosterTyp
     }
 }
 
-void CurrencyHelper::AddBooster(CurrencyType currency, float amount, std::string_view reason, std::string_view additional) {
-    const BoosterType type = currency == CurrencyType::BoosterRandom ? BoosterHelper::GetRandomBooster() : ToBooster(currency);
+void CurrencyHelper::AddBooster(CurrencyType currency, float amount, std::string_view reason,
+                                std::string_view additional) {
+    const BoosterType type =
+        currency == CurrencyType::BoosterRandom ? BoosterHelper::GetRandomBooster() : ToBooster(currency);
     if (amount > CurrencyConstants::MaxBoosterCount) {
         boosterSystem.AddUnlimited(type, amount, reason, additional);
     } else {

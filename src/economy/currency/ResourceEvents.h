@@ -16,8 +16,10 @@ struct ResourceChange {
 };
 
 /// An empty `additional` is left out of the event.
-inline void Report(AnalyticsSystem::AnalyticsManager& analytics, const ResourceChange& change, std::string_view reason, std::string_view additional) {
-    analytics.LogResourceEvent(change.flow == Flow::Add, change.resource, change.amount, reason, additional.empty() ? AnalyticsSystem::FieldValue() : additional, change.delta);
+inline void Report(AnalyticsSystem::AnalyticsManager& analytics, const ResourceChange& change, std::string_view reason,
+                   std::string_view additional) {
+    analytics.LogResourceEvent(change.flow == Flow::Add, change.resource, change.amount, reason,
+                               additional.empty() ? AnalyticsSystem::FieldValue() : additional, change.delta);
 }
 
 } // namespace Com::Pelvanto::Nyra::Economy

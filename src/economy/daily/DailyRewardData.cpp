@@ -1,4 +1,5 @@
 #include "economy/daily/DailyRewardData.h"
+
 #include "platform/assets/DataRegistry.h"
 
 namespace Com::Pelvanto::Nyra::Economy {

@@ -1,10 +1,11 @@
 #include "economy/daily/DailyRewardManager.h"
+
 #include "core/config/ConfigManager.h"
 #include "core/util/DateTimeHelper.h"
 #include "core/util/TimeParser.h"
 #include "core/util/TimeUtility.h"
 #include "ui/popups/IPopupController.h"
-#include "ui/popups/PopupQueueExtension.h"
+#include "ui/popups/queue/PopupQueueExtension.h"
 
 namespace Com::Pelvanto::Nyra::Economy {
 
@@ -20,7 +21,8 @@ constexpr int WeeklyScore = 50;
 
 } // namespace
 
-DailyRewardManager::DailyRewardManager(IPopupController& popupController, const DailyRewardData& dailyRewardData) : popupController(popupController), dailyRewardData(dailyRewardData) {
+DailyRewardManager::DailyRewardManager(IPopupController& popupController, const DailyRewardData& dailyRewardData)
+    : popupController(popupController), dailyRewardData(dailyRewardData) {
     Check();
 }
 
@@ -38,7 +40,7 @@ Task<> DailyRewardManager::OpenDailyPopup() {
         {"dailyRewardPack", dailyRewardData.dailyPacks.at(currentDay % DailyRewardData::DaysInWeek)},
         {"isCollected", isCollected.Value()},
     };
-    co_await popupController.GetExtension<PopupQueueExtension>().AddPopupToOpenQueue("DailyRewardPopup", args, 0);
+    co_await PopupQueueExtension::AddPopupToOpenQueue(popupController, "DailyRewardPopup", args, 0);
 }
 
 void DailyRewardManager::Check() {

@@ -14,7 +14,8 @@ namespace Com::Pelvanto::Nyra::Economy {
 /// decided once a run.
 class DailyRewardManager final : public Owner {
 public:
-    DailyRewardManager(Revizidur::PopupSystem::IPopupController& popupController, const DailyRewardData& dailyRewardData);
+    DailyRewardManager(Revizidur::PopupSystem::IPopupController& popupController,
+                       const DailyRewardData& dailyRewardData);
 
     /// False while today's reward can be taken.
     const Observable<bool>& IsCollected() const { return isCollected; }

@@ -1,4 +1,5 @@
 #include "economy/energy/EnergySystem.h"
+
 #include "content/language/ILanguageController.h"
 #include "core/config/ConfigManager.h"
 #include "core/util/Counter.h"
@@ -25,8 +26,12 @@ constexpr int EnergyFullNotification = 100;
 
 } // namespace
 
-EnergySystem::EnergySystem(AnalyticsManager& analyticsManager, Revizidur::LanguageSystem::ILanguageController& languageController, Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController, CurrencyModifierSystem& currencyModifierSystem)
-    : BaseCurrencySystem(analyticsManager, EnergyPrefs, DefaultEnergy), languageController(languageController), localNotificationController(localNotificationController), currencyModifierSystem(currencyModifierSystem),
+EnergySystem::EnergySystem(AnalyticsManager& analyticsManager,
+                           Revizidur::LanguageSystem::ILanguageController& languageController,
+                           Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController,
+                           CurrencyModifierSystem& currencyModifierSystem)
+    : BaseCurrencySystem(analyticsManager, EnergyPrefs, DefaultEnergy), languageController(languageController),
+      localNotificationController(localNotificationController), currencyModifierSystem(currencyModifierSystem),
       lastDate(TimeParser::ParseDateTime(ConfigManager::Get().GetString(EnergyLastDatePrefs))) {
     MirrorInAnalytics(AnalyticEvents::CurrentEnergy, AnalyticEvents::UserEnergy);
     languageController.IsLanguageReady().Changed().Subscribe(*this, [this] { SetNotification(); });
@@ -40,7 +45,8 @@ void EnergySystem::Add(int value, std::string_view reason, std::string_view addi
     }
 }
 
-bool EnergySystem::Spend(int value, std::string_view reason, const EventFields& failReason, std::string_view additional) {
+bool EnergySystem::Spend(int value, std::string_view reason, const EventFields& failReason,
+                         std::string_view additional) {
     if (currencyModifierSystem.IsModifierActive(CurrencyType::UnlimitedEnergy)) {
         Report(Flow::Spend, EnumName(CurrencyType::UnlimitedEnergy), 0, reason, additional);
         return true;

@@ -22,7 +22,10 @@ class EnergySystem final : public BasecCurrencySystemInt {
 public:
     static constexpr float NoRefill = -1;
 
-    EnergySystem(AnalyticsSystem::AnalyticsManager& analyticsManager, Revizidur::LanguageSystem::ILanguageController& languageController, Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController, CurrencyModifierSystem& currencyModifierSystem);
+    EnergySystem(AnalyticsSystem::AnalyticsManager& analyticsManager,
+                 Revizidur::LanguageSystem::ILanguageController& languageController,
+                 Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController,
+                 CurrencyModifierSystem& currencyModifierSystem);
 
     /// Seconds to the next refill tick, or NoRefill.
     const Observable<float>& TimeLeft() const { return timeLeft; }
@@ -30,7 +33,8 @@ public:
     void Add(int value, std::string_view reason, std::string_view additional = {});
 
     /// Free while UnlimitedEnergy runs. A failure is reported as "NoEnergy" with the fields of `failReason`.
-    bool Spend(int value, std::string_view reason, const AnalyticsSystem::EventFields& failReason = {}, std::string_view additional = {});
+    bool Spend(int value, std::string_view reason, const AnalyticsSystem::EventFields& failReason = {},
+               std::string_view additional = {});
 
     /// Grants the ticks that are due, and brings the countdown and the notification up to date.
     void Check();

@@ -1,4 +1,5 @@
 #include "economy/inventory/InventorySystem.h"
+
 #include "core/config/StoredJson.h"
 #include "core/util/NumberUtility.h"
 #include "economy/currency/CurrencyConstants.h"
@@ -27,16 +28,21 @@ int InventorySystem::GetAmount(ItemType itemType) const {
 
 void InventorySystem::Add(ItemType itemType, int quantity, std::string_view reason, std::string_view additional) {
     Change(itemType, quantity);
-    Report(analyticsManager, {Flow::Add, EnumName(itemType), static_cast<float>(GetAmount(itemType)), static_cast<float>(quantity)}, reason, additional);
+    Report(analyticsManager,
+           {Flow::Add, EnumName(itemType), static_cast<float>(GetAmount(itemType)), static_cast<float>(quantity)},
+           reason, additional);
 }
 
-bool InventorySystem::Spend(ItemType itemType, int quantity, std::string_view reason, const EventFields& failReason, std::string_view additional) {
+bool InventorySystem::Spend(ItemType itemType, int quantity, std::string_view reason, const EventFields& failReason,
+                            std::string_view additional) {
     if (quantity <= 0 || !HasAmount(itemType, quantity)) {
         analyticsManager.LogEvent(AnalyticEvents::NoGold, failReason);
         return false;
     }
     Change(itemType, -quantity);
-    Report(analyticsManager, {Flow::Spend, EnumName(itemType), static_cast<float>(GetAmount(itemType)), static_cast<float>(-quantity)}, reason, additional);
+    Report(analyticsManager,
+           {Flow::Spend, EnumName(itemType), static_cast<float>(GetAmount(itemType)), static_cast<float>(-quantity)},
+           reason, additional);
     return true;
 }
 

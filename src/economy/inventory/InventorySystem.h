@@ -24,7 +24,8 @@ public:
     void Add(ItemType itemType, int quantity, std::string_view reason, std::string_view additional = {});
 
     /// Fails for a quantity of 0 or less too. A failure is reported as "NoGold" with the fields of `failReason`.
-    bool Spend(ItemType itemType, int quantity, std::string_view reason, const AnalyticsSystem::EventFields& failReason = {}, std::string_view additional = {});
+    bool Spend(ItemType itemType, int quantity, std::string_view reason,
+               const AnalyticsSystem::EventFields& failReason = {}, std::string_view additional = {});
 
     /// Reads the counts from the save store again.
     void Reload();

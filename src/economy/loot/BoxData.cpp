@@ -1,4 +1,5 @@
 #include "economy/loot/BoxData.h"
+
 #include "core/util/FindBy.h"
 #include "platform/assets/DataRegistry.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/loot/RandomSelection.h"
+
 #include <vector>
 
 namespace Com::Pelvanto::Nyra::Economy {

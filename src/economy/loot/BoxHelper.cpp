@@ -1,4 +1,5 @@
 #include "economy/loot/BoxHelper.h"
+
 #include "core/config/ConfigManager.h"
 #include "economy/collection/CollectionSystem.h"
 #include "economy/currency/CurrencyExtensions.h"
@@ -36,7 +37,8 @@ std::optional<RandomSectionRange> TakeEntry(std::vector<RandomSectionRange>& tab
     const RandomSectionRange drawn = table[index];
     table.erase(table.begin() + index);
     if (drawn.currency == CurrencyType::Energy || drawn.currency == CurrencyType::UnlimitedEnergy) {
-        const auto rival = drawn.currency == CurrencyType::Energy ? CurrencyType::UnlimitedEnergy : CurrencyType::Energy;
+        const auto rival =
+            drawn.currency == CurrencyType::Energy ? CurrencyType::UnlimitedEnergy : CurrencyType::Energy;
         std::erase_if(table, [rival](const RandomSelection& entry) { return entry.currency == rival; });
     }
     return drawn;
@@ -46,14 +48,16 @@ std::optional<RandomSectionRange> TakeEntry(std::vector<RandomSectionRange>& tab
 
 std::vector<RewardItem> BoxHelper::GetItems(ItemType boxType, const std::vector<CurrencyType>& zeroCurrencies) const {
     std::vector<RandomSectionRange> table = boxData.Box(boxType).itemProbabilities;
-    std::erase_if(table, [&](const RandomSelection& entry) { return std::ranges::count(zeroCurrencies, entry.currency) > 0; });
+    std::erase_if(table,
+                  [&](const RandomSelection& entry) { return std::ranges::count(zeroCurrencies, entry.currency) > 0; });
 
     SetSeed(boxType);
     const int fewestDraws = boxType == ItemType::BasicBox ? 1 : 2;
     std::vector<RewardItem> items;
     for (int draws = Random::Get().Range(fewestDraws, fewestDraws + 2); draws > 0; --draws) {
         const auto entry = TakeEntry(table);
-        if (entry && (!IsCollectable(entry->currency) || collectionSystem.CanGiveRandomCollectable(ToRarity(entry->currency)))) {
+        if (entry &&
+            (!IsCollectable(entry->currency) || collectionSystem.CanGiveRandomCollectable(ToRarity(entry->currency)))) {
             items.push_back({entry->currency, static_cast<float>(GetAmount(*entry))});
         }
     }

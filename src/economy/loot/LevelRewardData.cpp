@@ -1,4 +1,5 @@
 #include "economy/loot/LevelRewardData.h"
+
 #include "platform/assets/DataRegistry.h"
 
 namespace Com::Pelvanto::Nyra::Economy {

@@ -2,6 +2,7 @@
 
 #include "economy/currency/RewardItem.h"
 #include "progression/models/LevelSystemTypes.h"
+
 #include <vector>
 
 namespace Com::Pelvanto::Nyra::Economy {

@@ -1,4 +1,5 @@
 #include "economy/loot/LevelRewardHelper.h"
+
 #include "core/util/FindBy.h"
 #include "core/util/ProjectConstants.h"
 #include "economy/currency/CurrencyExtensions.h"
@@ -46,7 +47,8 @@ Totals TotalsOf(const StoryRewardPool& pool, int episodeId, int numberOfEpisodes
 int LevelsLeft(const EpisodeModel& episode, const LevelModel& level, bool isStory) {
     constexpr float ThisLevel = 0.99f;
     const float share = isStory ? CandyStarUtility::EpisodeStarMultipliers[2] : 1.0f;
-    const float missing = std::max(share * static_cast<float>(episode.targetCandy) - static_cast<float>(episode.candy), 0.0f);
+    const float missing =
+        std::max(share * static_cast<float>(episode.targetCandy) - static_cast<float>(episode.candy), 0.0f);
     const int levels = CeilToInt(missing / static_cast<float>(std::max(episode.minCandy, 1)) + ThisLevel);
     const bool isLastClue = level.levelType == LevelType::ClueLevel && level.levelId == episode.targetLevel;
     return std::max(levels, isStory && !isLastClue ? 2 : 1);
@@ -70,7 +72,8 @@ std::vector<RewardItem> LevelRewardHelper::GetRewards(const LevelModel& level, c
     if (const auto box = CheckStarReward(outcome.star); box && outcome.isNewStar) {
         rewards.push_back(*box);
     }
-    for (const CollectableRarity rarity : levelSystem.CheckForCaseCollectable(level.storyId, level.episodeId, level.levelId, level.levelType)) {
+    for (const CollectableRarity rarity :
+         levelSystem.CheckForCaseCollectable(level.storyId, level.episodeId, level.levelId, level.levelType)) {
         rewards.push_back({ToCurrency(rarity), 1});
     }
     levelSystem.AddRewards(level.storyId, level.episodeId, rewards);
@@ -92,7 +95,9 @@ const std::vector<RewardItem>* LevelRewardHelper::GetFixedRewards(const LevelMod
 std::vector<RewardItem> LevelRewardHelper::GetPooledRewards(const LevelModel& level, bool isStory) const {
     const EpisodeModel episode = levelSystem.GetEpisode(level.storyId, level.episodeId);
     const auto* pool = FindBy(data.storyRewardPool, &StoryRewardPool::storyId, level.storyId);
-    auto [totalGold, candidates] = pool ? TotalsOf(*pool, level.episodeId, levelSystem.GetStory(level.storyId).value().numberOfEpisodes, isStory) : Totals();
+    auto [totalGold, candidates] =
+        pool ? TotalsOf(*pool, level.episodeId, levelSystem.GetStory(level.storyId).value().numberOfEpisodes, isStory)
+             : Totals();
     const int levelsLeft = LevelsLeft(episode, level, isStory);
     const auto levels = static_cast<float>(levelsLeft);
 
@@ -109,7 +114,8 @@ std::vector<RewardItem> LevelRewardHelper::GetPooledRewards(const LevelModel& le
     for (int i = 0; i < picked; ++i) {
         const auto [currency, amount] = candidates[i];
         // The few that are picked make up for those left out.
-        rewards.push_back({currency, std::min(amount, std::ceil(amount / levels * static_cast<float>(count) / static_cast<float>(picked)))});
+        rewards.push_back({currency, std::min(amount, std::ceil(amount / levels * static_cast<float>(count) /
+                                                                static_cast<float>(picked)))});
     }
     return rewards;
 }

@@ -22,7 +22,8 @@ struct LevelOutcome {
 /// Decides what a finished level gives. Granting it is for the caller.
 class LevelRewardHelper {
 public:
-    LevelRewardHelper(const LevelRewardData& data, LevelSystem::ILevelSystemController& levelSystem) : data(data), levelSystem(levelSystem) {}
+    LevelRewardHelper(const LevelRewardData& data, LevelSystem::ILevelSystemController& levelSystem)
+        : data(data), levelSystem(levelSystem) {}
 
     /// Call it once, after the level's candy is added: it unlocks the cards earned and records the rewards as given.
     std::vector<RewardItem> GetRewards(const LevelSystem::LevelModel& level, const LevelOutcome& outcome);

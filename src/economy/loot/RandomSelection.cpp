@@ -1,4 +1,5 @@
 #include "economy/loot/RandomSelection.h"
+
 #include "platform/scene/Fields.h"
 
 namespace Com::Pelvanto::Nyra::Economy {

@@ -1,5 +1,7 @@
 #include "economy/loot/RandomUtility.h"
+
 #include "platform/math/Random.h"
+
 #include <limits>
 
 namespace Com::Pelvanto::Nyra::Economy::RandomUtility {

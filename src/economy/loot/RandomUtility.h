@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/loot/RandomSelection.h"
+
 #include <span>
 
 /// Weighted draws from the application's generator. A weight that is not above 0 is never drawn.

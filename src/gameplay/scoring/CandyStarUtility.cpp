@@ -1,6 +1,6 @@
 #include "gameplay/scoring/CandyStarUtility.h"
 
-#include "core/util/NumberUtility.h"
+#include "platform/math/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ int ScoreToCandy(float maxScore, float totalScore, int numberOfObjects, int minC
     const float high = ((objects - 1) * ComboShare + MaxScoreValue) * maxScore;
     const float earned = std::floor((totalScore - low) / (high - low) * MaxCandy + 1);
     // A level without points has no range to be measured against.
-    const int candy = std::isfinite(earned) ? Util::NumberUtility::ToInt(earned) : 0;
+    const int candy = std::isfinite(earned) ? ToInt(earned) : 0;
     return std::max(std::min(candy, MaxCandy), minCandy);
 }
 

@@ -139,15 +139,39 @@ Task<AssetHandle> ContentStore::ReadWithReferences(std::string key, Read read) {
 
     std::vector<Task<>> waits = references.Loads();
     const bool isIncomplete = !waits.empty();
-    for (const std::string& atlas : references.Atlases()) {
+    std::ranges::move(RequestAtlases(references.Atlases()), std::back_inserter(waits));
+    co_await WhenAll(std::move(waits));
+    co_return isIncomplete ? read(context) : asset;
+}
+
+AssetHandle ContentStore::LoadDataNow(const std::string& key, const AssetKind& kind) {
+    const Bundle bundle = ReadNow(key, kind.type);
+    LoadedReferences references(*this, LoadedReferences::Decoding::AtOnce);
+    Container helpers;
+    helpers.BindInstance<IContentReferences>(references);
+    ReadContext context(&helpers, key);
+    const DataRegistry::DataClass& dataClass = DataRegistry::ClassOf(bundle.header, context);
+    if (dataClass.kind != &kind) {
+        ThrowMissing(kind.type, key);
+    }
+    AssetHandle asset = dataClass.read(bundle.header.at("value"), context);
+    if (!references.Loads().empty()) {
+        context.Fail("it refers to content that cannot be loaded at once");
+    }
+    WhenAll(RequestAtlases(references.Atlases())).OwnedBy(*this);
+    return asset;
+}
+
+std::vector<Task<>> ContentStore::RequestAtlases(const std::set<std::string>& names) {
+    std::vector<Task<>> waits;
+    for (const std::string& atlas : names) {
         if (IsAtlasPresent(atlas)) {
             waits.push_back(atlases.Request(atlas));
         } else {
             awaitedAtlases.insert(atlas);
         }
     }
-    co_await WhenAll(std::move(waits));
-    co_return isIncomplete ? read(context) : asset;
+    return waits;
 }
 
 bool ContentStore::IsAtlasPresent(const std::string& name) const {

@@ -38,6 +38,13 @@ public:
     /// Reads a bundle that is on the device, here and now; for the little that cannot wait a frame.
     Bundle ReadNow(std::string_view key, std::string_view type) const;
 
+    /// Reads a built-in data asset here and now. It may refer to sprites in atlases and to files, not to templates or
+    /// other data. Throws when there is no such asset of that class.
+    template <class T>
+    std::shared_ptr<T> LoadNow(const std::string& key) {
+        return std::static_pointer_cast<T>(LoadDataNow(key, KindOf<T>));
+    }
+
     /// Makes the template `key` the world's scene, under that name. See World::LoadScene.
     Task<> LoadScene(std::string key);
 
@@ -55,6 +62,8 @@ private:
     Task<AssetHandle> LoadAtlas(CatalogueEntry entry);
     Task<AssetHandle> LoadDescribed(CatalogueEntry entry, const AssetKind* kind);
     Task<AssetHandle> ReadWithReferences(std::string key, Read read);
+    AssetHandle LoadDataNow(const std::string& key, const AssetKind& kind);
+    std::vector<Task<>> RequestAtlases(const std::set<std::string>& names);
     bool IsAtlasPresent(const std::string& name) const;
     void OnDownloaded(const CatalogueEntry& entry);
 

@@ -9,6 +9,9 @@ AssetHandle LoadedReferences::GetAsset(const std::string& key, const AssetKind& 
     if (AssetHandle asset = store.FindLoaded(key, kind)) {
         return asset;
     }
+    if (decoding == Decoding::AtOnce && kind.decode != nullptr) {
+        return kind.decode(key, store.ReadNow(key, kind.type));
+    }
     if (!loads.contains({key, &kind})) {
         loads[{key, &kind}] = store.Load(key, &kind);
     }

@@ -13,7 +13,11 @@ class ContentStore;
 /// loads of what is not in memory; when there were any, the holder is read again once they are done.
 class LoadedReferences final : public IContentReferences {
 public:
-    explicit LoadedReferences(ContentStore& store) : store(store) {}
+    /// When files, fonts and sounds are decoded.
+    enum class Decoding { InBackground, AtOnce };
+
+    explicit LoadedReferences(ContentStore& store, Decoding decoding = Decoding::InBackground)
+        : store(store), decoding(decoding) {}
 
     // The bake has answered these already.
     bool HasAsset(const std::string& /*key*/, std::string_view /*type*/) const override { return true; }
@@ -30,6 +34,7 @@ public:
 
 private:
     ContentStore& store;
+    Decoding decoding;
     std::map<std::pair<std::string, const AssetKind*>, Task<AssetHandle>> loads;
     std::set<std::string> atlases;
 };
