@@ -27,7 +27,7 @@ Vec3 Slerp(Vec3 from, Vec3 to, float fraction) {
 NYRA_COMPONENT(ParticleAttractor)
 
 void ParticleAttractor::Describe(Fields& fields) {
-    fields.Required("particleSystem", particleSystem);
+    fields.Optional("particleSystem", particleSystem);
     fields.Optional("destinationRadius", destinationRadius);
     fields.Optional("delay", delay);
     fields.Optional("maxSpeed", maxSpeed);
