@@ -31,7 +31,8 @@ Json Properties(const Json& written) {
     Json properties = Json::array();
     for (const auto& [key, value] : written.items()) {
         const char* kind = value.is_number_integer() ? "Int" : value.is_number() ? "Float" : "String";
-        properties.push_back({{"key", key}, {"valueType", kind}, {"value", value.is_string() ? value : Json(value.dump())}});
+        properties.push_back(
+            {{"key", key}, {"valueType", kind}, {"value", value.is_string() ? value : Json(value.dump())}});
     }
     return properties;
 }
@@ -47,7 +48,8 @@ Json Loops(const Json& names, float volume) {
 } // namespace
 
 EpisodeReader::EpisodeReader(const Json& script, const Pictures::Picture& picture) : script(script), picture(picture) {
-    AllowOnly(script, {"picture", "title", "description", "minCandy", "targetCandy", "music", "ambience", "levels", "clues"});
+    AllowOnly(script,
+              {"picture", "title", "description", "minCandy", "targetCandy", "music", "ambience", "levels", "clues"});
 }
 
 Json EpisodeReader::Definition() const {
@@ -77,7 +79,8 @@ Json EpisodeReader::Definition() const {
 }
 
 Json EpisodeReader::Texts() const {
-    return {{picture.Key(), Require(script, "title")}, {picture.Key() + "_Description", Require(script, "description")}};
+    return {{picture.Key(), Require(script, "title")},
+            {picture.Key() + "_Description", Require(script, "description")}};
 }
 
 Json EpisodeReader::StoryLevels() const {
