@@ -20,6 +20,23 @@
 
 namespace Testing {
 
+/// Binds the stand-ins and the game's wrappers around them.
+inline void InstallOutsideServices(Platform::LocalServices& local, Platform::Container& container) {
+    using namespace Revizidur;
+        local.BindInto(container);
+        Com::Pelvanto::Nyra::LocalServer::Install(local);
+        FacebookWrapper::FacebookInstaller::Install(container);
+        Com::Pelvanto::Nyra::Backend::FirebaseInstaller::Install(container);
+        AdSystem::IronsourceAdInstaller::Install(container);
+        NotificationSystem::LocalNotificationsInstaller::Install(container);
+        NotificationSystem::OneSignalInstaller::Install(container, "app");
+        NotificationSystem::NotificationSystemInstaller::Install(container);
+        PurchaseSystem::PurchaseSystemInstaller::Install(container);
+        container.Bind<SocialServices::Android::SocialServices, SocialServices::ISocialServices>();
+        Plx::PlxInstaller::Install(container);
+        container.Bind<Com::Pelvanto::TenjinWrapperSystem::TenjinWrapper>();
+}
+
 /// The game's outside services over their stand-ins, without screens. Restart ends a run the way a killed process
 /// does: only what was written to the data folder is left.
 class ServicesTest : public LoopTest {
@@ -37,22 +54,9 @@ protected:
 
     /// Leaves the new run unbuilt, so that the test can script the stand-ins and bind more.
     void Restart() {
-        using namespace Revizidur;
         run.reset();
         run.emplace(folder.Path());
-        Platform::Container& container = run->container;
-        run->local.BindInto(container);
-        Com::Pelvanto::Nyra::LocalServer::Install(run->local);
-        FacebookWrapper::FacebookInstaller::Install(container);
-        Com::Pelvanto::Nyra::Backend::FirebaseInstaller::Install(container);
-        AdSystem::IronsourceAdInstaller::Install(container);
-        NotificationSystem::LocalNotificationsInstaller::Install(container);
-        NotificationSystem::OneSignalInstaller::Install(container, "app");
-        NotificationSystem::NotificationSystemInstaller::Install(container);
-        PurchaseSystem::PurchaseSystemInstaller::Install(container);
-        container.Bind<SocialServices::Android::SocialServices, SocialServices::ISocialServices>();
-        Plx::PlxInstaller::Install(container);
-        container.Bind<Com::Pelvanto::TenjinWrapperSystem::TenjinWrapper>();
+        InstallOutsideServices(run->local, run->container);
     }
 
     /// Builds the services and lets them start.
