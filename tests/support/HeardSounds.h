@@ -15,7 +15,8 @@ struct HeardSounds final : Revizidur::AudioSystem::ISoundController2d {
     const Platform::Observable<bool>& IsLoaded() const override { return loaded; }
     Platform::Task<> InitializeAsync() override { return {}; }
 
-    Platform::Task<PlayingSound> PlayAndGetSource(Revizidur::AudioSystem::Sound sound, Platform::CancellationToken) override {
+    Platform::Task<PlayingSound> PlayAndGetSource(Revizidur::AudioSystem::Sound sound,
+                                                  Platform::CancellationToken) override {
         names.push_back(sound.name);
         return Platform::Task<PlayingSound>::FromResult(PlayingSound());
     }

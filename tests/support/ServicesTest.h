@@ -23,18 +23,18 @@ namespace Testing {
 /// Binds the stand-ins and the game's wrappers around them.
 inline void InstallOutsideServices(Platform::LocalServices& local, Platform::Container& container) {
     using namespace Revizidur;
-        local.BindInto(container);
-        Com::Pelvanto::Nyra::LocalServer::Install(local);
-        FacebookWrapper::FacebookInstaller::Install(container);
-        Com::Pelvanto::Nyra::Backend::FirebaseInstaller::Install(container);
-        AdSystem::IronsourceAdInstaller::Install(container);
-        NotificationSystem::LocalNotificationsInstaller::Install(container);
-        NotificationSystem::OneSignalInstaller::Install(container, "app");
-        NotificationSystem::NotificationSystemInstaller::Install(container);
-        PurchaseSystem::PurchaseSystemInstaller::Install(container);
-        container.Bind<SocialServices::Android::SocialServices, SocialServices::ISocialServices>();
-        Plx::PlxInstaller::Install(container);
-        container.Bind<Com::Pelvanto::TenjinWrapperSystem::TenjinWrapper>();
+    local.BindInto(container);
+    Com::Pelvanto::Nyra::LocalServer::Install(local);
+    FacebookWrapper::FacebookInstaller::Install(container);
+    Com::Pelvanto::Nyra::Backend::FirebaseInstaller::Install(container);
+    AdSystem::IronsourceAdInstaller::Install(container);
+    NotificationSystem::LocalNotificationsInstaller::Install(container);
+    NotificationSystem::OneSignalInstaller::Install(container, "app");
+    NotificationSystem::NotificationSystemInstaller::Install(container);
+    PurchaseSystem::PurchaseSystemInstaller::Install(container);
+    container.Bind<SocialServices::Android::SocialServices, SocialServices::ISocialServices>();
+    Plx::PlxInstaller::Install(container);
+    container.Bind<Com::Pelvanto::TenjinWrapperSystem::TenjinWrapper>();
 }
 
 /// The game's outside services over their stand-ins, without screens. Restart ends a run the way a killed process

@@ -34,7 +34,8 @@ void BlockingCanvas::OnCreate() {
     Follow(gameManager->BlockAllClick(), clickBlocker);
     Follow(gameManager->ShowSmallLoading(), smallLoadingPanel);
     Follow(gameManager->ShowLoading(), loadingPanel);
-    gameManager->LoadingError().Subscribe(*this, [this](const std::string& error) { loadingText->SetTag(error.empty() ? "loading" : error); });
+    gameManager->LoadingError().Subscribe(
+        *this, [this](const std::string& error) { loadingText->SetTag(error.empty() ? "loading" : error); });
     remoteConfigManager->IsReady().Subscribe(*this, [this](bool isReady) {
         if (isReady) {
             LoadImage().Forget();

@@ -1,6 +1,5 @@
 #include "ui/topbar/TopCanvas.h"
 
-#include "support/HeardSounds.h"
 #include "economy/balances/GoldSystem.h"
 #include "economy/balances/HintSystem.h"
 #include "economy/balances/StarSystem.h"
@@ -9,6 +8,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/text/Label.h"
 #include "support/ContentTest.h"
+#include "support/HeardSounds.h"
 #include "support/ServicesTest.h"
 #include "ui/popups/PopupController.h"
 #include "ui/topbar/TopCanvasLayout.h"
@@ -45,7 +45,9 @@ protected:
     }
 
     Node& At(std::string_view path) { return *Ref<Node>(bar->GetNode().Search(path)); }
-    std::string TextOf(std::string_view path) { return At(path).IsActive() ? At(path).Require<Label>().Text() : "hidden"; }
+    std::string TextOf(std::string_view path) {
+        return At(path).IsActive() ? At(path).Require<Label>().Text() : "hidden";
+    }
     float StripY() { return At("Strip").AnchoredPosition().y; }
 
     /// How many particles are in the air.
