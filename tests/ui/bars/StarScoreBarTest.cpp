@@ -29,7 +29,7 @@ TEST_F(StarScoreBarTest, FillsStarAfterStarAndCelebratesOnlyThoseJustEarned) {
     RunFor(0.4);
     EXPECT_THAT(fills(), ElementsAre(1, testing::Gt(0.5F), 0, 0, 0));
     Await(filling);
-    EXPECT_THAT(fills(), ElementsAre(1, 1, 0.5F, 0, 0));
+    EXPECT_THAT(fills(), ElementsAre(1, 1, testing::FloatNear(0.5F, 1e-5F), 0, 0));
     EXPECT_THAT(sounds.names, ElementsAre("BarFill", "Star"));
 }
 

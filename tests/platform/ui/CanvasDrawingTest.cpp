@@ -1,0 +1,43 @@
+#include "support/DrawingTest.h"
+
+using namespace Platform;
+
+namespace {
+
+using CanvasDrawingTest = Testing::DrawingTest;
+
+TEST_F(CanvasDrawingTest, FillsMasksAndGroupsDecideWhatShows) {
+    // How bright the top left, top right, bottom right and bottom left of the screen are.
+    using Quarters = std::array<int, 4>;
+    const std::string leftHalf = R"("size": [100, 100], "at": [-50, 0])";
+    const std::string filled = R"("anchor": "stretch", "Image": {"type": "Filled", )";
+    const std::string wide = R"("children": [{"size": [900, 900], "Image": {}}])";
+    const std::pair<std::string, Quarters> cases[] = {
+        {filled + R"("fillAmount": 0.5})", {255, 0, 0, 255}},
+        {filled + R"("fillAmount": 0.5, "fillMethod": "Vertical", "fillReversed": true})", {255, 255, 0, 0}},
+        {filled + R"("fillAmount": 0.75, "fillMethod": "Radial"})", {0, 255, 255, 255}},
+        {filled + R"("fillAmount": 0.25, "fillMethod": "Radial", "fillReversed": true})", {255, 0, 0, 0}},
+        {leftHalf + R"(, "RectMask": {}, )" + wide, {255, 0, 0, 255}},
+        {leftHalf + R"(, "Image": {}, "ImageMask": {}, )" + wide, {255, 0, 0, 255}},
+        {leftHalf + R"(, "Image": {}, "ImageMask": {"inverted": true}, )" + wide, {0, 255, 255, 0}},
+        {leftHalf + R"(, "RectMask": {}, "children": [{"size": [900, 50], "at": [0, 25], "RectMask": {}, )" + wide +
+             "}]",
+         {255, 0, 0, 0}},
+        {leftHalf + R"(, "RectMask": {}, "children": [{"size": [900, 50], "at": [0, 25], "AdvancedRectMask2D": {}, )" +
+             wide + "}]",
+         {255, 255, 0, 0}},
+        {R"("CanvasGroup": {"alpha": 0.4}, "children": [{"Canvas": {"overrideSorting": true}, )" + wide + "}]",
+         {102, 102, 102, 102}},
+        {R"("Canvas": {"enabled": false}, "children": [{"Canvas": {"overrideSorting": true}, )" + wide + "}]",
+         {0, 0, 0, 0}},
+    };
+    AddCamera().SetBackground(Color::Black());
+    for (const auto& [node, expected] : cases) {
+        Node& canvas = Make(R"({"Canvas": {"referenceHeight": 100}, "children": [{)" + node + "}]}");
+        EXPECT_EQ((Quarters{Seen(-5, 2).r, Seen(5, 2).r, Seen(5, -2).r, Seen(-5, -2).r}), expected) << node;
+        canvas.Destroy();
+        RunFrames();
+    }
+}
+
+} // namespace
