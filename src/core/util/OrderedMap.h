@@ -44,10 +44,12 @@ public:
 
     bool Contains(const auto& key) const { return Find(key) != nullptr; }
 
-    /// The value under `key`, added at the end when there was none.
-    Value& operator[](const Key& key) {
+    Value& operator[](const Key& key) { return FindOrAdd(key, {}); }
+
+    /// The value under `key`; when there was none, `initial`, added at the end.
+    Value& FindOrAdd(const Key& key, Value initial) {
         Value* value = Find(key);
-        return value ? *value : entries.emplace_back(key, Value{}).second;
+        return value ? *value : entries.emplace_back(key, std::move(initial)).second;
     }
 
     void Remove(const auto& key) {

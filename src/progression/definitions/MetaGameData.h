@@ -75,6 +75,9 @@ struct MetaGameBuildingData {
 
 /// The data asset that defines buildings: one is built in, and another is downloaded and added to it.
 struct MetaGameData {
+    static constexpr std::string_view ResourceName = "MetaGame/MetaGameData";
+    static constexpr std::string_view AdditionsKey = "MetaGameData";
+
     std::vector<MetaGameBuildingData> buildings;
 
     /// Both throw when there is no such definition.

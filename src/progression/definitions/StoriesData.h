@@ -21,6 +21,9 @@ struct StoryData {
 
 /// The data asset that defines stories: one is built in, and another is downloaded and added to it.
 struct StoriesData {
+    static constexpr std::string_view ResourceName = "Stories/StoriesData";
+    static constexpr std::string_view AdditionsKey = "StoriesData";
+
     std::vector<StoryData> stories;
     std::vector<LanguageSystem::AdditionalLanguage> characters;
 

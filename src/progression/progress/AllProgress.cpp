@@ -21,6 +21,11 @@ void MetaGameBuildingProgress::DescribeJson(JsonMembers& members) {
     members("Levels", levels);
 }
 
+const EpisodeProgress* AllProgress::FindEpisode(int storyId, int episodeId) const {
+    const StoryProgress* story = stories.Find(storyId);
+    return story ? story->episodes.Find(episodeId) : nullptr;
+}
+
 void AllProgress::DescribeJson(JsonMembers& members) {
     members("Stories", stories);
     members("MetaGameProgress", metaGameProgress);

@@ -33,6 +33,9 @@ struct AllProgress {
     std::optional<MetaGameBuildingProgress> metaGameProgress;
     Util::OrderedMap<int, MetaGameBuildingProgress> metaGameBuildingProgress;
 
+    /// Null when there is no such record.
+    const EpisodeProgress* FindEpisode(int storyId, int episodeId) const;
+
     void DescribeJson(Revizidur::JsonHelper::JsonMembers& members);
 };
 

@@ -12,6 +12,11 @@ void MiniGameProgress::DescribeJson(JsonMembers& members) {
     members("GameProgress", gameProgress);
 }
 
+bool EpisodeProgress::IsMiniGameCompleted(int miniGameId) const {
+    const MiniGameProgress* miniGame = miniGames.Find(miniGameId);
+    return miniGame && miniGame->miniGameStatus == MiniGameStatus::Completed;
+}
+
 void EpisodeProgress::DescribeJson(JsonMembers& members) {
     members("EpisodeId", episodeId);
     members("LastLevel", lastLevel);

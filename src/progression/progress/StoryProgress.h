@@ -43,6 +43,8 @@ struct EpisodeProgress {
     /// The totals that this episode's levels have handed out; absent until the first.
     std::optional<Util::OrderedMap<Economy::CurrencyType, float>> givenRewards;
 
+    bool IsMiniGameCompleted(int miniGameId) const;
+
     void DescribeJson(Revizidur::JsonHelper::JsonMembers& members);
 };
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "progression/progress/AllProgress.h"
+
+#include <filesystem>
+
+namespace Platform {
+class DataFolder;
+}
+
+namespace Com::Pelvanto::Nyra::LevelSystem {
+
+struct MetaGameData;
+struct StoriesData;
+
+/// Holds the one copy of the player's progress, and keeps "Data/Progress.data". A file that cannot be parsed is moved
+/// aside and play starts afresh. Records that the definitions no longer have are kept.
+class AllProgressController {
+public:
+    AllProgressController(const DataFolder& dataFolder, const StoriesData& stories, const MetaGameData& metaGame);
+
+    AllProgress& Progress() { return progress; }
+    const std::filesystem::path& FilePath() const { return filePath; }
+
+    /// Gives every definition a record, brings locks and completions up to date, and saves.
+    void Check();
+
+    /// Throws when the file cannot be written; it then holds what it held before.
+    void Save() const;
+
+private:
+    AllProgress LoadFromFile() const;
+
+    const StoriesData& stories;
+    const MetaGameData& metaGame;
+    std::filesystem::path filePath;
+    AllProgress progress;
+};
+
+} // namespace Com::Pelvanto::Nyra::LevelSystem
