@@ -112,6 +112,11 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
     return {pixel.x, screen.y - pixel.y};
 }
 
+SDL_Window& Window::Handle() {
+    MakeCurrent();
+    return *native->window;
+}
+
 bool Window::IsMinimized() const {
     return native && (SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Window;
+
 namespace Platform {
 
 struct WindowOptions {
@@ -29,6 +31,9 @@ public:
     void UpdateScreen();
     /// From the coordinates of a mouse event to the screen's pixels, from the bottom left.
     Vec2 ToScreen(Vec2 windowPoint) const;
+    /// SDL's window, which is opened if need be.
+    SDL_Window& Handle();
+
     bool IsMinimized() const;
     /// Whether Swap waits for the display, so that the caller need not pace the frames itself.
     bool IsSynchronized() const;

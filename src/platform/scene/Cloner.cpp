@@ -15,12 +15,6 @@ Object* Cloner::Remap(Object* original) const {
     return found != copies.end() ? found->second : original;
 }
 
-void Cloner::Inject(Node& root, Container& services) {
-    for (Component* component : root.GetAllInChildren<Component>(true)) {
-        component->Inject(services);
-    }
-}
-
 std::unique_ptr<Node> Cloner::Clone(const Node& original) {
     std::unique_ptr<Node> copy = CloneShape(original);
     for (const auto& [from, to] : components) {
@@ -58,7 +52,9 @@ Node& Cloner::CloneInto(const Node& original, Node& parent, const InstantiateOpt
         copy.TakePlace(original.Place());
     }
     try {
-        Inject(copy, services);
+        for (const auto& [from, to] : components) {
+            to->Inject(services);
+        }
     } catch (...) {
         copy.activeSelf = false;
         copy.Destroy();

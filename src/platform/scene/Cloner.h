@@ -20,7 +20,6 @@ private:
     friend class World;
     friend Node& Instantiate(const Node& original, Node& parent, const InstantiateOptions& options);
 
-    static void Inject(Node& root, Container& services);
     std::unique_ptr<Node> Clone(const Node& original);
     std::unique_ptr<Node> CloneShape(const Node& original);
     Node& CloneInto(const Node& original, Node& parent, const InstantiateOptions& options);

@@ -29,18 +29,17 @@ Task<> World::LoadScene(std::string name, std::shared_ptr<const Node> layout) {
     UnloadScene();
 
     sceneServices = std::make_unique<Container>(&services);
-    scene = Cloner(*sceneServices).Clone(*layout);
+    Populate(scene, *layout, *sceneServices);
     scene->name = name;
-    scene->services = sceneServices.get();
-    for (SceneInstaller* installer : scene->GetAllInChildren<SceneInstaller>(true)) {
-        installer->InstallBindings(*sceneServices);
-    }
-    sceneServices->Build();
-    Cloner::Inject(*scene, *sceneServices);
-
     scene->RefreshActive();
     sceneLoaded.Publish(name);
     StartComponents();
+}
+
+void World::LoadPersistent(const Node& layout) {
+    Retire(*persistent);
+    Populate(persistent, layout, services);
+    persistent->RefreshActive();
 }
 
 Node* World::Find(std::string_view pathEnd) const {
@@ -66,6 +65,20 @@ std::unique_ptr<Node> World::MakeRoot(Container& container) {
     root->services = &container;
     root->active = true;
     return root;
+}
+
+void World::Populate(std::unique_ptr<Node>& root, const Node& layout, Container& container) {
+    root = Cloner(container).Clone(layout);
+    root->services = &container;
+    // What the services instantiate as they are built is injected there and then.
+    const std::vector<Component*> components = root->GetAllInChildren<Component>(true);
+    for (SceneInstaller* installer : root->GetAllInChildren<SceneInstaller>(true)) {
+        installer->InstallBindings(container);
+    }
+    container.Build();
+    for (Component* component : components) {
+        component->Inject(container);
+    }
 }
 
 void World::Retire(const std::vector<Component*>& components, const std::vector<Node*>& nodes) {

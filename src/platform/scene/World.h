@@ -21,6 +21,9 @@ public:
     /// created and enabled, SceneLoaded is published, they are started, and then the task ends.
     Task<> LoadScene(std::string name, std::shared_ptr<const Node> layout);
 
+    /// Does the same, here and now, for the persistent nodes, whose installers bind the application's own services.
+    void LoadPersistent(const Node& layout);
+
     const Subject<std::string>& SceneUnloading() const { return sceneUnloading; }
     const Subject<std::string>& SceneLoaded() const { return sceneLoaded; }
 
@@ -56,6 +59,7 @@ private:
     };
 
     static std::unique_ptr<Node> MakeRoot(Container& container);
+    static void Populate(std::unique_ptr<Node>& root, const Node& layout, Container& container);
     static void Retire(const std::vector<Component*>& components, const std::vector<Node*>& nodes);
     static void Retire(Node& root);
 

@@ -1,0 +1,177 @@
+#include "core/boot/BootGate.h"
+
+#include "content/assets/IAssetManager.h"
+#include "content/audio/IMusicController.h"
+#include "content/audio/ISoundController2d.h"
+#include "content/downloads/RequiredAssetDownloader.h"
+#include "content/language/ILanguageController.h"
+#include "core/analytics/TenjinWrapper.h"
+#include "core/boot/BackgroundContent.h"
+#include "core/boot/GameManager.h"
+#include "core/boot/ServiceRelay.h"
+#include "core/privacy/PrivacyPolicyManager.h"
+#include "core/remote/RemoteConfigManager.h"
+#include "core/update/ForceUpdateManager.h"
+#include "core/util/BackoffFunction.h"
+#include "core/util/PelvantoLogger.h"
+#include "engagement/notifications/INotificationManager.h"
+#include "market/ads/IAdController.h"
+#include "online/backend/FirebaseAnalyticsWrapper.h"
+#include "online/backend/FirebaseWrapper.h"
+#include "online/social/IFacebookWrapper.h"
+#include "platform/assets/ContentStore.h"
+#include "platform/async/Wait.h"
+#include "progression/ILevelSystemController.h"
+#include "progression/migrations/Migrations.h"
+#include "ui/popups/IPopupController.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/topbar/TopCanvas.h"
+
+namespace Com::Pelvanto::Nyra::Manager {
+
+using namespace Revizidur::AssetSystem;
+using namespace Revizidur::AudioSystem;
+using namespace Util::Backoff;
+using namespace Util::DownloadHelper;
+using Revizidur::LanguageSystem::ILanguageController;
+using Revizidur::NotificationSystem::INotificationManager;
+
+namespace {
+
+constexpr double PauseAfterAccepting = 0.1;
+
+std::vector<std::string> OftenUsedPopups() {
+    using namespace PopupSystem::PopupConstants;
+    return {LevelFinishedPopup, SecretObjectPopup, DialogPopup,       TutorialPopup,     MovementPopup,
+            EpisodePopup,       TimerPopup,        MiniGameOverPopup, PromotionPopup,    DailyChallengePopup,
+            MarketPopup,        InventoryPopup,    BoxPopup,          RollingOfferPopup, ChooseYourOfferPopup,
+            DoubleOfferPopup,   TripleOfferPopup,  CollectionPopup};
+}
+
+} // namespace
+
+Task<> BootGate::Run() {
+    const Task<> content = LoadContent();
+    services.Get<INotificationManager>().Initialize(true);
+
+    co_await WaitUntilNot(services.Get<ILanguageController>().IsLanguageReady(), false);
+    gameManager.showLoading.Set(true);
+    co_await content;
+    co_await WaitUntil([this] { return CheckLoaded(); });
+    co_await PreloadPopups();
+    services.Get<TopBar::TopCanvas>().ResetToDefault();
+
+    co_await HoldForPrivacyPolicy();
+    SetConsent();
+    if (co_await services.Get<ForceUpdateSystem::ForceUpdateManager>().ShowForceUpdate()) {
+        gameManager.showLoading.Set(false);
+        co_return;
+    }
+
+    PostLoadInitialize();
+    if (CheckFirstLevel()) {
+        co_await ContentStore::Get().LoadScene("Intro");
+    } else {
+        co_await gameManager.ChangeToDashboard(DashboardOpenStatus::JustOpened, 0);
+    }
+}
+
+Task<> BootGate::LoadContent() {
+    co_await BackoffFunction::TryConnect([this](const auto&) { return TryInitializeAssets(); }, cts.Token());
+    services.Get<ISoundController2d>().InitializeAsync().Forget();
+    services.Get<IMusicController>().InitializeAsync().Forget();
+    co_await BackoffFunction::TryConnect([this](const auto&) { return TryDownloadRequired(); }, cts.Token());
+
+    co_await levelSystemController.LoadData();
+    levelSystemController.CheckIntegrity(
+        [this](int oldVersion, int currentVersion) { OnMigrate(oldVersion, currentVersion); });
+    gameManager.loadingError.Set({});
+}
+
+Task<bool> BootGate::TryInitializeAssets() {
+    try {
+        co_await services.Get<IAssetManager>().Initialize();
+        co_return true;
+    } catch (const std::exception& failure) {
+        PelvantoLogger::LogWarning(std::string("Assets Failed To Initialize\n") + failure.what());
+        co_return false;
+    }
+}
+
+Task<bool> BootGate::TryDownloadRequired() {
+    using enum AssetDownloaderStatus;
+    auto& downloader = services.Get<RequiredAssetDownloader>();
+    const auto& status = downloader.Status();
+    downloader.Download(cts.Token());
+    co_await WaitUntil(
+        [&status] { return status.Value() == Completed || status.Value() == Error || status.Value() == NoConnection; });
+
+    // The first story comes with the game, so its players can go on without.
+    const auto lastStory = levelSystemController.GetLastStory();
+    if (status.Value() == Completed || (lastStory && lastStory->storyId == 0)) {
+        co_return true;
+    }
+    gameManager.loadingError.Set("connectionError");
+    co_return false;
+}
+
+void BootGate::OnMigrate(int oldVersion, int currentVersion) {
+    services.Get<DataIntegrity::Migrations>().Migrate(oldVersion, currentVersion);
+}
+
+bool BootGate::CheckLoaded() const {
+    using namespace Revizidur::FacebookWrapper;
+    return services.Get<IFacebookWrapper>().InitializeStatus().Value() != FacebookInitializeStatus::Waiting &&
+           services.Get<ISoundController2d>().IsLoaded().Value() &&
+           services.Get<IMusicController>().IsLoaded().Value() &&
+           services.Get<Backend::FirebaseWrapper>().Status().Value() != Backend::FirebaseStatus::Waiting &&
+           services.Get<LiveSystem::RemoteConfigManager>().IsReady().Value() && levelSystemController.IsReady().Value();
+}
+
+Task<> BootGate::PreloadPopups() {
+    std::vector<std::string> keys = OftenUsedPopups();
+    const Catalogue& catalogue = ContentStore::Get().GetCatalogue();
+    std::erase_if(keys, [&catalogue](const std::string& key) { return !catalogue.Knows(key); });
+    try {
+        co_await services.Get<Revizidur::PopupSystem::IPopupController>().PreloadPopups(keys);
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
+Task<> BootGate::HoldForPrivacyPolicy() {
+    auto& policy = services.Get<PrivacyPolicySystem::PrivacyPolicyManager>();
+    while (!policy.IsAccepted()) {
+        if (co_await policy.ShowPrivacyPolicyPopup()) {
+            gameManager.showLoading.Set(false);
+            co_await WaitUntil([&policy] { return policy.IsAccepted(); });
+            gameManager.showLoading.Set(true);
+        }
+        co_await Delay(PauseAfterAccepting);
+    }
+}
+
+void BootGate::SetConsent() {
+    auto& ads = services.Get<Revizidur::AdSystem::IAdController>();
+    services.Get<INotificationManager>().SetConsent(true);
+    services.Get<TenjinWrapperSystem::TenjinWrapper>().SetConsent(true);
+    services.Get<Backend::FirebaseWrapper>().Analytics().SetConsent(true);
+    ads.SetConsent(true);
+    ads.Initialize();
+}
+
+void BootGate::PostLoadInitialize() {
+    services.Get<ServiceRelay>().FollowLanguage();
+    gameManager.UpdateLastStory();
+    gameManager.postLoadInitialize.Publish();
+    services.Get<BackgroundContent>().Start(cts.Token());
+}
+
+bool BootGate::CheckFirstLevel() {
+    gameManager.firstOpen = levelSystemController.GetLastStory().value().storyId == 0 &&
+                            levelSystemController.GetLastEpisode(0).episodeId == 0 &&
+                            levelSystemController.GetEpisode(0, 0).clueLastLevel == 0;
+    return gameManager.firstOpen;
+}
+
+} // namespace Com::Pelvanto::Nyra::Manager

@@ -1,0 +1,32 @@
+#include "BuildSettings.h"
+#include "core/boot/ProjectInstaller.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/DesktopLoop.h"
+#include "platform/app/Engine.h"
+#include "platform/async/TimeSource.h"
+
+using namespace Com::Pelvanto::Nyra;
+using namespace Platform;
+
+int main(int argumentCount, char** arguments) try {
+    EngineOptions options{.window = {.title = "Nyra", .width = 1600, .height = 800},
+                          .contentAddress = std::string(BuildSettings::ContentAddress)};
+
+    CLI::App commandLine("Nyra, a hidden-object detective game");
+    commandLine.add_option("--data", options.dataFolder, "Where to keep the saved game")->option_text("DIR");
+    commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    commandLine.set_version_flag("--version", std::string(BuildSettings::Version));
+    AddSizeOption(commandLine, options.window);
+    CLI11_PARSE(commandLine, argumentCount, arguments);
+    if (options.dataFolder.empty()) {
+        options.dataFolder = DataFolder::DefaultPath("nyra");
+    }
+
+    const SystemTime time;
+    Engine engine(options, time);
+    RunOnDesktop(engine, Installer::ProjectInstaller::Start(engine));
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "Nyra cannot run: {}\n", failure.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,184 @@
+#include "driver/Commands.h"
+
+#include "driver/Look.h"
+#include "driver/Monkey.h"
+#include "driver/bot/Bot.h"
+#include "platform/services/notifications/IPush.h"
+#include "ui/popups/IPopupController.h"
+
+namespace Driver {
+namespace {
+
+/// A command adds its own members to the answer.
+using Command = void (*)(GameSession& game, const Json& command, Json& answer);
+
+Vec2 PointAt(const Json& command, const char* name) {
+    const auto [x, y] = command.at(name).get<std::pair<float, float>>();
+    return Flip(Vec2(x, y));
+}
+
+template <class T>
+T Choose(const Json& word, const std::map<std::string, T>& choices) {
+    const auto found = choices.find(word.get<std::string>());
+    if (found == choices.end()) {
+        throw std::invalid_argument("Unknown: " + word.dump());
+    }
+    return found->second;
+}
+
+void Wait(GameSession& game, const Json& command, Json&) {
+    game.Wait(command.at("seconds"));
+}
+
+void Until(GameSession& game, const Json& command, Json&) {
+    Condition::From(command).Await(game, command.value("timeout", 60.0));
+}
+
+void LookAround(GameSession& game, const Json&, Json& answer) {
+    answer.update(Look(game));
+}
+
+void Tap(GameSession& game, const Json& command, Json&) {
+    if (command.contains("node")) {
+        game.Tap(command.at("node").get<std::string>());
+    } else {
+        game.Tap(Flip(Vec2(command.at("x").get<float>(), command.at("y").get<float>())));
+    }
+}
+
+void Drag(GameSession& game, const Json& command, Json&) {
+    game.Drag({PointAt(command, "from"), PointAt(command, "to")}, command.value("seconds", 0.3));
+}
+
+void Pinch(GameSession& game, const Json& command, Json&) {
+    game.Pinch(PointAt(command, "at"), command.at("from"), command.at("to"), command.value("seconds", 0.3));
+}
+
+void Wheel(GameSession& game, const Json& command, Json&) {
+    game.RunFrames();
+    Input::Get().TurnWheel(command.at("notches"));
+    game.RunFrames();
+}
+
+void Shot(GameSession& game, const Json& command, Json&) {
+    game.Screenshot(command.at("file").get<std::string>());
+}
+
+void Focus(GameSession&, const Json& command, Json&) {
+    FrameLoop::Get().SetFocused(command.at("on"));
+}
+
+void Suspend(GameSession& game, const Json& command, Json&) {
+    game.Suspend(command.at("seconds"));
+}
+
+void SetClock(GameSession& game, const Json& command, Json&) {
+    const std::optional<DateTime> time = DateTime::Parse(command.at("set").get<std::string>());
+    if (!time) {
+        throw std::invalid_argument("Not a date: " + command.at("set").dump());
+    }
+    game.SetClock(*time);
+}
+
+void SetNetwork(GameSession&, const Json& command, Json&) {
+    using enum Reachability;
+    Network::Get().SetReachability(Choose<Reachability>(
+        command.at("kind"), {{"none", NotReachable}, {"carrier", CarrierData}, {"lan", LocalArea}}));
+}
+
+void SetPreferences(GameSession&, const Json& command, Json& answer) {
+    const Json values = command.value("set", Json::object());
+    for (const auto& [key, value] : values.items()) {
+        Preferences::Get().Set(key, value);
+    }
+    answer["values"] = Preferences::Get().Values();
+}
+
+void ScriptService(GameSession& game, const Json& command, Json&) {
+    using enum ServiceMode;
+    const auto mode = Choose<ServiceMode>(command.value("mode", Json("ok")),
+                                          {{"ok", Ok}, {"fail", Fail}, {"hang", Hang}, {"cancel", Cancel}});
+    game.Script(command.at("name"), mode,
+                command.contains("reply") ? std::make_optional<Json>(command.at("reply")) : std::nullopt);
+}
+
+void Push(GameSession& game, const Json& command, Json&) {
+    PushMessage message{.title = "Nyra", .additionalData = {{"action", command.at("action")}}};
+    if (command.contains("data")) {
+        message.additionalData["data"] = command.at("data");
+    }
+    game.GetEngine().standIns.OpenPush(std::move(message));
+    game.RunFrames();
+}
+
+void Calls(GameSession& game, const Json&, Json& answer) {
+    answer["calls"] = Json::array();
+    for (const ServiceCall& call : game.GetEngine().standIns.TakeCalls()) {
+        answer["calls"].push_back(
+            {{"service", call.service}, {"call", call.call}, {"args", call.args}, {"time", call.time}});
+    }
+}
+
+void Play(GameSession& game, const Json& command, Json&) {
+    Bot::Play(game, Condition::From(command), command.value("timeout", 36000.0));
+}
+
+void Monkey(GameSession& game, const Json& command, Json&) {
+    RunMonkey(game, command.at("actions"), Random::Get().FreshSeed());
+}
+
+void Quit(GameSession&, const Json&, Json&) {
+    FrameLoop::Get().RequestQuit();
+}
+
+void Open(GameSession& game, const Json& command, Json&) {
+    if (!game.Await(game.Get<Revizidur::PopupSystem::IPopupController>().OpenTopAsync(command.at("popup"), {}, true))) {
+        throw std::runtime_error("The popup did not open");
+    }
+}
+
+void Tree(GameSession&, const Json& command, Json& answer) {
+    const Ref<Node> node =
+        command.contains("node") ? World::Get().Find(command.at("node").get<std::string>()) : &World::Get().Scene();
+    answer["tree"] = DescribeTree(*node);
+}
+
+const std::map<std::string, Command> Commands = {
+    {"wait", Wait},
+    {"until", Until},
+    {"look", LookAround},
+    {"tap", Tap},
+    {"drag", Drag},
+    {"pinch", Pinch},
+    {"wheel", Wheel},
+    {"shot", Shot},
+    {"focus", Focus},
+    {"suspend", Suspend},
+    {"clock", SetClock},
+    {"network", SetNetwork},
+    {"preferences", SetPreferences},
+    {"service", ScriptService},
+    {"push", Push},
+    {"calls", Calls},
+    {"play", Play},
+    {"monkey", Monkey},
+    {"quit", Quit},
+    {"open", Open},
+    {"tree", Tree},
+};
+
+} // namespace
+
+Json Execute(GameSession& game, std::string_view line) {
+    Json answer = {{"ok", true}, {"errors", Json::array()}};
+    try {
+        const Json command = Json::parse(line);
+        Choose(command.at("do"), Commands)(game, command, answer);
+    } catch (const std::exception& failure) {
+        answer = {{"ok", false}, {"error", failure.what()}};
+    }
+    answer["errors"] = game.TakeErrors();
+    return answer;
+}
+
+} // namespace Driver
