@@ -1,0 +1,115 @@
+#include "content/downloads/RemoteAssetDownloader.h"
+#include "content/downloads/StoryAssetDownloader.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Image.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+#include "ui/popups/IPopupController.h"
+
+namespace {
+
+using namespace Platform;
+using namespace Com::Pelvanto::Nyra::Util::DownloadHelper;
+using Revizidur::PopupSystem::IPopupController;
+using Testing::LoopbackServer;
+using Manner = LoopbackServer::Manner;
+
+/// The whole game, with its bundles served over HTTP.
+class StoryDownloadTest : public Testing::GameTest {
+protected:
+    /// The server answers in real time, which the virtual clock outruns by far.
+    static constexpr double Patience = 36000;
+
+    void SetUp() override {
+        // Nothing is fetched in the background until a test wants it.
+        Connect(Reachability::CarrierData);
+        Tap("Agree");
+        Until({.scene = "Intro"});
+        // The intro's film would end while the server is awaited.
+        World::Get().Scene().DestroyChildren();
+    }
+
+    void Connect(Reachability reachability) {
+        Network::Get().SetReachability(reachability);
+        ContentStore::Get().Bundles().SetAddressRewriter([address = server.Address()](const CatalogueEntry& entry, const auto&) { return address + "/" + entry.FileName(); });
+    }
+
+    void PressPlay(int story) {
+        Get<StoryAssetDownloader>().Download(story, 0, [this, story] { started.push_back(story); });
+    }
+
+    void AwaitStart() {
+        ASSERT_TRUE(game->RunUntil([this] { return !started.empty(); }, Patience));
+        game->Wait(1);
+        EXPECT_FALSE(Get<IPopupController>().HasPopup());
+    }
+
+    bool IsMissing(const std::string& story) {
+        return game->Await(Get<IAssetDownloader>().IsDownloadRequired(Labels{story, "Episode_0"})).isRequired;
+    }
+
+    LoopbackServer server{Files::ProgramFolder().parent_path() / "remote"};
+    std::vector<int> started;
+};
+
+TEST_F(StoryDownloadTest, AsksOnMobileDataShowsProgressAndKeepsTheEpisodeOverARestart) {
+    PressPlay(2);
+    Tap("No");
+    game->Wait(1);
+    EXPECT_EQ(server.RequestCount(), 0);
+
+    server.SetManner(Manner::Stalls);
+    PressPlay(2);
+    Tap("Yes");
+    Until({.popup = "DownloadPopup"});
+    const Image& bar = World::Get().Find("Progress/Bar/Window/Fill")->Require<Image>();
+    ASSERT_TRUE(game->RunUntil([&] { return bar.FillAmount() > 0; }, Patience));
+    EXPECT_LT(bar.FillAmount(), 1);
+    server.SetManner(Manner::Well);
+    AwaitStart();
+    EXPECT_THAT(started, testing::ElementsAre(2));
+
+    Restart();
+    Connect(Reachability::NotReachable);
+    EXPECT_FALSE(IsMissing("Story_2"));
+}
+
+TEST_F(StoryDownloadTest, TellsOfNoConnectionAndOfAFailureAndCanBeTriedAgain) {
+    Connect(Reachability::NotReachable);
+    PressPlay(2);
+    Until({.popup = "WarningPopup"});
+    Tap("First");
+
+    Connect(Reachability::LocalArea);
+    for (const Manner manner : {Manner::Drops, Manner::WrongBytes}) {
+        server.SetManner(manner);
+        PressPlay(2);
+        Until({.button = "Error/Ok"}, Patience);
+        Tap("Error/Ok");
+        game->Wait(1);
+    }
+    EXPECT_THAT(started, testing::IsEmpty());
+
+    server.SetManner(Manner::Well);
+    PressPlay(2);
+    AwaitStart();
+}
+
+TEST_F(StoryDownloadTest, AFollowedRunThatLacksTheStoryDoesNotStartTheLevelEarly) {
+    auto& background = Get<RemoteAssetDownloader>();
+    Connect(Reachability::LocalArea);
+    ASSERT_TRUE(game->RunUntil([&] { return background.Status().Value() == AssetDownloaderStatus::Completed; }, Patience));
+    server.SetManner(Manner::Stalls);
+    background.AddLabel("Story_1000");
+    ASSERT_TRUE(game->RunUntil([&] { return background.IsDownloading("Story_1000"); }));
+    background.AddLabel("Story_2");
+
+    PressPlay(2);
+    Until({.popup = "DownloadPopup"});
+    server.SetManner(Manner::Well);
+    ASSERT_TRUE(game->RunUntil([this] { return !started.empty(); }, Patience));
+    EXPECT_FALSE(IsMissing("Story_2"));
+    AwaitStart();
+}
+
+} // namespace
