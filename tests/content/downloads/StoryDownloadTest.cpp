@@ -22,11 +22,11 @@ protected:
 
     void SetUp() override {
         // Nothing is fetched in the background until a test wants it.
-        Connect(Reachability::CarrierData);
+        Network::Get().SetReachability(Reachability::CarrierData);
         Tap("Agree");
         Until({.scene = "Intro"});
         // The intro's film would end while the server is awaited.
-        World::Get().Scene().DestroyChildren();
+        game->Await(World::Get().LoadScene("Empty", std::make_shared<Node>()));
     }
 
     void Connect(Reachability reachability) {
@@ -53,6 +53,7 @@ protected:
 };
 
 TEST_F(StoryDownloadTest, AsksOnMobileDataShowsProgressAndKeepsTheEpisodeOverARestart) {
+    Connect(Reachability::CarrierData);
     PressPlay(2);
     Tap("No");
     game->Wait(1);
@@ -93,6 +94,15 @@ TEST_F(StoryDownloadTest, TellsOfNoConnectionAndOfAFailureAndCanBeTriedAgain) {
     server.SetManner(Manner::Well);
     PressPlay(2);
     AwaitStart();
+}
+
+TEST_F(StoryDownloadTest, PressingPlayTwiceOnAQuickDownloadStartsTheLevelOnceAndLeavesNothingOpen) {
+    Network::Get().SetReachability(Reachability::LocalArea);
+    PressPlay(2);
+    game->RunFrames(2);
+    PressPlay(2);
+    AwaitStart();
+    EXPECT_THAT(started, testing::ElementsAre(2));
 }
 
 TEST_F(StoryDownloadTest, AFollowedRunThatLacksTheStoryDoesNotStartTheLevelEarly) {
