@@ -17,7 +17,8 @@ constexpr int BuiltInStory = 0;
 
 } // namespace
 
-StoryAssetDownloader::StoryAssetDownloader(IPopupController& popupController, IAssetDownloader& assetDownloader, const RemoteAssetDownloader& background)
+StoryAssetDownloader::StoryAssetDownloader(IPopupController& popupController, IAssetDownloader& assetDownloader,
+                                           const RemoteAssetDownloader& background)
     : BaseAssetDownloader(assetDownloader), popupController(popupController), background(background) {}
 
 void StoryAssetDownloader::Download(int storyId, int episodeId, std::function<void()> onSuccess) {
@@ -65,7 +66,8 @@ Task<> StoryAssetDownloader::StartAndShowProgress(Request request, std::int64_t 
 }
 
 void StoryAssetDownloader::DownloadOrAsk(Request request, std::int64_t size) {
-    const auto start = current.Guard([this, request = std::move(request), size] { StartAndShowProgress(request, size, current).Forget(); });
+    const auto start = current.Guard(
+        [this, request = std::move(request), size] { StartAndShowProgress(request, size, current).Forget(); });
     switch (Network::Get().GetReachability()) {
     case Reachability::LocalArea:
         start();
@@ -84,12 +86,14 @@ void StoryAssetDownloader::DownloadOrAsk(Request request, std::int64_t size) {
 Task<> StoryAssetDownloader::ShowProgress(std::int64_t size) {
     if (!popupController.IsPopupActive(PopupConstants::DownloadPopup)) {
         const BaseAssetDownloader* downloader = this;
-        co_await popupController.OpenTopAsync(PopupConstants::DownloadPopup, {{"size", size}, {"downloader", downloader}}, true);
+        co_await popupController.OpenTopAsync(PopupConstants::DownloadPopup,
+                                              {{"size", size}, {"downloader", downloader}}, true);
     }
 }
 
 void StoryAssetDownloader::WarnOfNoConnection() {
-    OpenWarning(popupController, WarningProperties::Information("noConnectionTitle", "noConnectionDescription")).Forget();
+    OpenWarning(popupController, WarningProperties::Information("noConnectionTitle", "noConnectionDescription"))
+        .Forget();
 }
 
 void StoryAssetDownloader::Succeed(const std::function<void()>& onSuccess) {

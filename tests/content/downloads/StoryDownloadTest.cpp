@@ -31,7 +31,10 @@ protected:
 
     void Connect(Reachability reachability) {
         Network::Get().SetReachability(reachability);
-        ContentStore::Get().Bundles().SetAddressRewriter([address = server.Address()](const CatalogueEntry& entry, const auto&) { return address + "/" + entry.FileName(); });
+        ContentStore::Get().Bundles().SetAddressRewriter(
+            [address = server.Address()](const CatalogueEntry& entry, const auto&) {
+                return address + "/" + entry.FileName();
+            });
     }
 
     void PressPlay(int story) {
@@ -108,7 +111,8 @@ TEST_F(StoryDownloadTest, PressingPlayTwiceOnAQuickDownloadStartsTheLevelOnceAnd
 TEST_F(StoryDownloadTest, AFollowedRunThatLacksTheStoryDoesNotStartTheLevelEarly) {
     auto& background = Get<RemoteAssetDownloader>();
     Connect(Reachability::LocalArea);
-    ASSERT_TRUE(game->RunUntil([&] { return background.Status().Value() == AssetDownloaderStatus::Completed; }, Patience));
+    ASSERT_TRUE(
+        game->RunUntil([&] { return background.Status().Value() == AssetDownloaderStatus::Completed; }, Patience));
     server.SetManner(Manner::Stalls);
     background.AddLabel("Story_1000");
     ASSERT_TRUE(game->RunUntil([&] { return background.IsDownloading("Story_1000"); }));
