@@ -57,9 +57,12 @@ protected:
 
 TEST_F(StoryDownloadTest, AsksOnMobileDataShowsProgressAndKeepsTheEpisodeOverARestart) {
     Connect(Reachability::CarrierData);
-    PressPlay(2);
-    Tap("No");
-    game->Wait(1);
+    for (const char* refusal : {"No", "Panel/Close"}) {
+        PressPlay(2);
+        Tap(refusal);
+        game->Wait(1);
+        EXPECT_FALSE(Get<IPopupController>().HasPopup());
+    }
     EXPECT_EQ(server.RequestCount(), 0);
 
     server.SetManner(Manner::Stalls);
