@@ -26,28 +26,49 @@ protected:
 
     float Balance(CurrencyType currency) {
         switch (currency) {
-        case Gold: return Get<GoldSystem>().Amount().Value();
-        case Energy: return Get<EnergySystem>().Amount().Value();
-        case Hint: return Get<HintSystem>().Amount().Value();
-        case Star: return Get<StarSystem>().Amount().Value();
-        default: return IsBooster(currency) ? Get<BoosterSystem>().GetBoosterCount(ToBooster(currency)) : Get<InventorySystem>().GetAmount(ToItem(currency));
+        case Gold:
+            return Get<GoldSystem>().Amount().Value();
+        case Energy:
+            return Get<EnergySystem>().Amount().Value();
+        case Hint:
+            return Get<HintSystem>().Amount().Value();
+        case Star:
+            return Get<StarSystem>().Amount().Value();
+        default:
+            return IsBooster(currency) ? Get<BoosterSystem>().GetBoosterCount(ToBooster(currency))
+                                       : Get<InventorySystem>().GetAmount(ToItem(currency));
         }
     }
 };
 
 TEST_F(EconomyTest, EverythingSurvivesARestartInItsStoredForm) {
     Get<CollectionSystem>().UnlockFirstCollectable(CollectableCategory::Case, "story_0_episode_0");
-    Currency().Owe({{Gold, 12.5f}, {Hint, 2.9f}, {Tape, 3}, {ObjectImage, 100}, {DoubleGain, 600}, {DoubleGold, 600}, {SilverCollectable, 5}}, "Test").Settle();
+    Currency()
+        .Owe({{Gold, 12.5f},
+              {Hint, 2.9f},
+              {Tape, 3},
+              {ObjectImage, 100},
+              {DoubleGain, 600},
+              {DoubleGold, 600},
+              {SilverCollectable, 5}},
+             "Test")
+        .Settle();
     Get<BoosterSystem>().ActivateBooster(BoosterType::ObjectImage);
     Quit(100);
 
     EXPECT_EQ(run->config.GetFloat("gold"), 12.5f);
     EXPECT_EQ(run->config.GetInt("hint"), 12);
     EXPECT_EQ(Balance(Tape), 3);
-    EXPECT_EQ(run->config.GetString("inventory"), R"({"Cloth":0,"Hammer":0,"Iron":0,"Oil":0,"Paint":0,"Rubber":0,"Screw":0,"Tape":3,"BasicBox":0,"PremiumBox":0})");
-    EXPECT_THAT(run->config.GetString("booster"), ::testing::StartsWith(R"({"DoubleGain":{"Type":"DoubleGain","Count":0,"IsActive":false,"EndTime":"2030-)"));
-    EXPECT_THAT(run->config.GetString("booster"), ::testing::HasSubstr(R"("ObjectImage":{"Type":"ObjectImage","Count":100,"IsActive":true})"));
-    EXPECT_EQ(run->config.GetString("unlockedCollections"), R"(["story_0_episode_0_first","story_0_episode_0_silver"])");
+    EXPECT_EQ(
+        run->config.GetString("inventory"),
+        R"({"Cloth":0,"Hammer":0,"Iron":0,"Oil":0,"Paint":0,"Rubber":0,"Screw":0,"Tape":3,"BasicBox":0,"PremiumBox":0})");
+    EXPECT_THAT(
+        run->config.GetString("booster"),
+        ::testing::StartsWith(R"({"DoubleGain":{"Type":"DoubleGain","Count":0,"IsActive":false,"EndTime":"2030-)"));
+    EXPECT_THAT(run->config.GetString("booster"),
+                ::testing::HasSubstr(R"("ObjectImage":{"Type":"ObjectImage","Count":100,"IsActive":true})"));
+    EXPECT_EQ(run->config.GetString("unlockedCollections"),
+              R"(["story_0_episode_0_first","story_0_episode_0_silver"])");
     EXPECT_EQ(Get<BoosterSystem>().GetBooster(BoosterType::DoubleGain).timeLeft.Value(), 500);
     EXPECT_EQ(Get<CurrencyModifierSystem>().GetModifier(DoubleGold)->timeLeft.Value(), 500);
     EXPECT_FALSE(Get<CollectionSystem>().CanGiveRandomCollectable(CollectableRarity::Silver));

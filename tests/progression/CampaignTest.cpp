@@ -27,13 +27,16 @@ protected:
         const int stars = CandyStarUtility::CandyToStar(before.candy + candy, before.targetCandy);
         const int gained = stars - CandyStarUtility::CandyToStar(before.candy, before.targetCandy);
         Get<CurrencyHelper>().AddCurrency(CurrencyType::Star, gained, "Test");
-        Get<CurrencyHelper>().Owe(Get<LevelRewardHelper>().GetRewards(level, {gained > 0, stars, true, false}), "Test").Settle();
+        Get<CurrencyHelper>()
+            .Owe(Get<LevelRewardHelper>().GetRewards(level, {gained > 0, stars, true, false}), "Test")
+            .Settle();
     }
 
     /// Gives the energy that it took.
     int PlayEpisode(int storyId, const EpisodeData& episode) {
         int energy = 0;
-        for (; Levels().GetEpisode(storyId, episode.episodeId).clueLastLevel < episode.NumberOfClueLevels(); energy += 15) {
+        for (; Levels().GetEpisode(storyId, episode.episodeId).clueLastLevel < episode.NumberOfClueLevels();
+             energy += 15) {
             PlayLevel(Levels().GetLevel(storyId, episode.episodeId));
         }
         for (const MiniGameData& miniGame : episode.miniGames) {
@@ -51,7 +54,8 @@ TEST_P(CampaignTest, AFreePlayerFinishesEveryStoryAndEveryRepair) {
     Levels().CheckIntegrity({});
     ASSERT_EQ(Get<StoriesData>().NumberOfStories(), 4);
     const auto& features = Get<Manager::Progress::ProgressFeatureManager>();
-    EXPECT_FALSE(features.IsBoxUnlocked() || features.IsAnyBoosterUnlocked() || features.IsWeeklyBestUnlocked() || features.IsDailyChallengeUnlocked());
+    EXPECT_FALSE(features.IsBoxUnlocked() || features.IsAnyBoosterUnlocked() || features.IsWeeklyBestUnlocked() ||
+                 features.IsDailyChallengeUnlocked());
 
     for (int storyId = 0; storyId < Levels().GetNumberOfStories(); ++storyId) {
         EXPECT_EQ(Levels().GetLastStory()->storyId, storyId);

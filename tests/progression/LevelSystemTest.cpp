@@ -16,7 +16,9 @@ using ::testing::Not;
 
 /// Four story levels, one clue level that needs `stars`, and its mini-game.
 EpisodeData SampleEpisode(int storyId, int episodeId, MiniGameType type, int stars) {
-    return {.episodeId = episodeId, .targetCandy = 50, .levels = {{0}, {1}, {2}, {3}},
+    return {.episodeId = episodeId,
+            .targetCandy = 50,
+            .levels = {{0}, {1}, {2}, {3}},
             .clueLevels = {{{.levelInfo = {.secretObjects = {"key"}}}, stars}},
             .miniGames = {{ILevelSystemController::GetMiniGameId(storyId, episodeId, 0), type, "key"}}};
 }
@@ -26,8 +28,10 @@ protected:
     LevelSystemTest() { Define(); }
 
     void Define() {
-        Get<StoriesData>().stories = {{0, -1, {SampleEpisode(0, 0, MiniGameType::SendAnalysis, 2)}}, {1, 0, {SampleEpisode(1, 0, MiniGameType::None, 0)}}};
-        Get<MetaGameData>().buildings = {{.levels = {{.levelId = 0, .metaGameObjects = {{5}, {2}}}, {.levelId = 1, .metaGameObjects = {{0}}, .conditionLevel = 0}}}};
+        Get<StoriesData>().stories = {{0, -1, {SampleEpisode(0, 0, MiniGameType::SendAnalysis, 2)}},
+                                      {1, 0, {SampleEpisode(1, 0, MiniGameType::None, 0)}}};
+        Get<MetaGameData>().buildings = {{.levels = {{.levelId = 0, .metaGameObjects = {{5}, {2}}},
+                                                     {.levelId = 1, .metaGameObjects = {{0}}, .conditionLevel = 0}}}};
     }
 
     void StartFrom(std::string_view saved, int version = 4) {
@@ -49,14 +53,14 @@ TEST_F(LevelSystemTest, WritesTheFileInItsExactForm) {
     Levels().FixObject(0, 0, 5);
     Levels().FixObject(0, 0, 2);
     EXPECT_EQ(Files::Read(file),
-        R"({"Stories":{"0":{"StoryId":0,"IsCompleted":false,"IsLocked":false,"Episodes":{"0":{"EpisodeId":0,)"
-        R"("LastLevel":1,"ClueLastLevel":0,"Stars":0,"Candy":0,"IsCompleted":false,"IsLocked":false,"MiniGames":)"
-        R"({"0":{"MiniGameId":0,"MiniGameStatus":"CanPlay","GameProgress":{"justUnlocked":"True"}}},)"
-        R"("LevelPlayCount":{"0":1},"LastPlayedLevels":[0],"GivenRewards":{"BasicBox":1.0,"Gold":0.1}}}}},)"
-        R"("MetaGameBuildingProgress":{"0":{"BuildingId":0,"IsCompleted":false,"IsLocked":false,)"
-        R"("IsIntroDialogRead":false,"Levels":{"0":{"IsDialogRead":false,"IsLocked":false,"IsCompleted":true,)"
-        R"("CompletedObjects":[5,2]},"1":{"IsDialogRead":false,"IsLocked":false,"IsCompleted":false,)"
-        R"("CompletedObjects":[]}}}}})");
+              R"({"Stories":{"0":{"StoryId":0,"IsCompleted":false,"IsLocked":false,"Episodes":{"0":{"EpisodeId":0,)"
+              R"("LastLevel":1,"ClueLastLevel":0,"Stars":0,"Candy":0,"IsCompleted":false,"IsLocked":false,"MiniGames":)"
+              R"({"0":{"MiniGameId":0,"MiniGameStatus":"CanPlay","GameProgress":{"justUnlocked":"True"}}},)"
+              R"("LevelPlayCount":{"0":1},"LastPlayedLevels":[0],"GivenRewards":{"BasicBox":1.0,"Gold":0.1}}}}},)"
+              R"("MetaGameBuildingProgress":{"0":{"BuildingId":0,"IsCompleted":false,"IsLocked":false,)"
+              R"("IsIntroDialogRead":false,"Levels":{"0":{"IsDialogRead":false,"IsLocked":false,"IsCompleted":true,)"
+              R"("CompletedObjects":[5,2]},"1":{"IsDialogRead":false,"IsLocked":false,"IsCompleted":false,)"
+              R"("CompletedObjects":[]}}}}})");
     EXPECT_THROW(Levels().FixObject(0, 1, 9), std::out_of_range);
     Levels().FixObject(0, 1, 0);
     EXPECT_EQ(Levels().GetMetaProgressLog(), "2147483647____1");
@@ -75,7 +79,9 @@ TEST_F(LevelSystemTest, PlaysAnEpisodeToTheNextStory) {
 
     MiniGameModel analysis = Levels().GetMiniGame(0, 0, 0);
     analysis.miniGameStatus = MiniGameStatus::Waiting;
-    for (const auto& [endDate, status] : {std::pair("2031-01-01 00:00:00", MiniGameStatus::Waiting), {"2029-01-01 00:00:00", MiniGameStatus::CanCollect}, {"soon", MiniGameStatus::CanCollect}}) {
+    for (const auto& [endDate, status] : {std::pair("2031-01-01 00:00:00", MiniGameStatus::Waiting),
+                                          {"2029-01-01 00:00:00", MiniGameStatus::CanCollect},
+                                          {"soon", MiniGameStatus::CanCollect}}) {
         analysis.gameProgress["endDate"] = endDate;
         Levels().SaveMiniGame(analysis);
         EXPECT_EQ(Levels().GetMiniGame(0, 0, 0).miniGameStatus, status);
@@ -102,7 +108,8 @@ TEST_F(LevelSystemTest, RepairsWhatItCanAndDestroysNothing) {
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), R"({"Stories":{"0":)");
     EXPECT_EQ(Levels().GetStoryProgressLog(), "0_0_0_0_0");
 
-    StartFrom(R"({"stories":{"7":{"StoryId":7},"1":{"StoryId":1,"Episodes":{"0":{"ClueLastLevel":1,"IsLocked":true}}}}})");
+    StartFrom(
+        R"({"stories":{"7":{"StoryId":7},"1":{"StoryId":1,"Episodes":{"0":{"ClueLastLevel":1,"IsLocked":true}}}}})");
     EXPECT_THAT(Files::Read(file), HasSubstr(R"({"7":{"StoryId":7,)"));
     EXPECT_EQ(Levels().GetStoryProgressLog(), "7_0_0_0_0");
     EXPECT_EQ(Levels().GetMiniGame(1, 0, 100000).miniGameStatus, MiniGameStatus::Completed);
@@ -110,7 +117,8 @@ TEST_F(LevelSystemTest, RepairsWhatItCanAndDestroysNothing) {
 }
 
 TEST_F(LevelSystemTest, MigratesEveryOlderVersionOnce) {
-    constexpr std::string_view Old = R"({"Stories":{"0":{"Episodes":{"0":{"LastLevel":1,"Stars":30,"MiniGames":{"0":{"MiniGameStatus":1}}},)"
+    constexpr std::string_view Old =
+        R"({"Stories":{"0":{"Episodes":{"0":{"LastLevel":1,"Stars":30,"MiniGames":{"0":{"MiniGameStatus":1}}},)"
         R"("8":{"EpisodeId":8,"Stars":9}}}},"MetaGameProgress":{"Levels":{"0":{"CompletedObjects":[2,5]}}}})";
     struct Case {
         int version;
@@ -122,7 +130,8 @@ TEST_F(LevelSystemTest, MigratesEveryOlderVersionOnce) {
         SCOPED_TRACE(given.version);
         StartFrom(Old, given.version);
         const EpisodeModel episode = Levels().GetEpisode(0, 0);
-        EXPECT_EQ(std::tuple(episode.candy, episode.lastLevel, episode.clueLastLevel), std::tuple(given.candy, given.lastLevel, given.clueLastLevel));
+        EXPECT_EQ(std::tuple(episode.candy, episode.lastLevel, episode.clueLastLevel),
+                  std::tuple(given.candy, given.lastLevel, given.clueLastLevel));
         EXPECT_GE(Levels().GetLevel(0, 0).levelId, 0);
         EXPECT_EQ(Levels().GetLastMetaGameLevelId(0), 1);
         EXPECT_THAT(Files::Read(file), Not(HasSubstr("\"MetaGameProgress\"")));

@@ -27,10 +27,13 @@ protected:
     void StartWithContent() {
         Start();
         Await(Get<Revizidur::AssetSystem::IAssetManager>().Initialize());
-        Await(Platform::WaitUntil([this] { return Get<Revizidur::LanguageSystem::ILanguageController>().IsLanguageReady().Value(); }));
+        Await(Platform::WaitUntil(
+            [this] { return Get<Revizidur::LanguageSystem::ILanguageController>().IsLanguageReady().Value(); }));
     }
 
-    Com::Pelvanto::Nyra::LevelSystem::ILevelSystemController& Levels() { return Get<Com::Pelvanto::Nyra::LevelSystem::ILevelSystemController>(); }
+    Com::Pelvanto::Nyra::LevelSystem::ILevelSystemController& Levels() {
+        return Get<Com::Pelvanto::Nyra::LevelSystem::ILevelSystemController>();
+    }
 
     Platform::DataFolder dataFolder{folder.Path()};
 

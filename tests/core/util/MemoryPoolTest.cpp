@@ -1,4 +1,5 @@
 #include "core/util/MemoryPool.h"
+
 #include "support/WorldTest.h"
 
 namespace Revizidur::Pool {

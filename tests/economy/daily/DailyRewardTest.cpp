@@ -22,7 +22,11 @@ TEST_F(DailyRewardTest, TheStreakFollowsTheCalendar) {
         int day;
     };
     time.SetUtcNow(DateTime(2030, 1, 7, 0, 30).ToUtc());
-    for (const Case& given : {Case{"07/01/2030 00:10:00", false, 3}, {"06/01/2030 23:59:00", true, 3}, {"05/01/2030 23:59:00", true, 0}, {"09/01/2030 10:00:00", false, 3}, {"unreadable", true, 0}}) {
+    for (const Case& given : {Case{"07/01/2030 00:10:00", false, 3},
+                              {"06/01/2030 23:59:00", true, 3},
+                              {"05/01/2030 23:59:00", true, 0},
+                              {"09/01/2030 10:00:00", false, 3},
+                              {"unreadable", true, 0}}) {
         SCOPED_TRACE(given.lastCollected);
         Quit();
         run->container.Bind<Revizidur::PopupSystem::PopupController, Revizidur::PopupSystem::IPopupController>();
