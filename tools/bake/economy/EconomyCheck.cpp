@@ -109,7 +109,7 @@ public:
     }
 };
 
-NYRA_BAKE_STEP(EconomyCheck)
+NYRA_BAKE_STEP(EconomyCheck);
 
 } // namespace
 
