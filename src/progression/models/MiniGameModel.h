@@ -27,6 +27,8 @@ struct MiniGameModel : MiniGameProgress {
 
     /// Null when the mini-game has no such property.
     const MiniGamePropertyModel* FindProperty(std::string_view key) const;
+    /// Its secret object was found, and the player has not been shown that yet.
+    bool IsJustUnlocked() const;
 };
 
 } // namespace Com::Pelvanto::Nyra::LevelSystem

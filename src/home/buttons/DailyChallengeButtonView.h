@@ -1,0 +1,30 @@
+#pragma once
+
+#include "home/buttons/DashboardButtonView.h"
+#include "platform/inject/Service.h"
+
+namespace Revizidur::PopupSystem {
+class IPopupController;
+}
+
+namespace Com::Pelvanto::Nyra::Manager::Progress {
+class ProgressFeatureManager;
+}
+
+namespace Com::Pelvanto::Nyra::Dashboard::UI {
+
+/// Opens the daily challenges, once they are unlocked.
+class DailyChallengeButtonView final : public DashboardButtonView {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+private:
+    bool IsUnlocked() const override;
+
+    Ref<Node> notificationIcon;
+    Service<Nyra::Manager::Progress::ProgressFeatureManager> progressFeatureManager;
+    Service<Revizidur::PopupSystem::IPopupController> popupController;
+};
+
+} // namespace Com::Pelvanto::Nyra::Dashboard::UI
