@@ -27,10 +27,6 @@ GameSession::GameSession(const SessionOptions& options)
       engine(ToEngineOptions(options), time) {
     engine.network.SetReachability(Reachability::LocalArea);
     engine.web.SetGate([this](const WebRequest& request) {
-        // The start waits for the catalogue, and a game that never starts shows nothing of failing downloads.
-        if (request.purpose == WebPurpose::Catalogue) {
-            return Task<>();
-        }
         return HoldRequest(&modes, request.purpose == WebPurpose::Web ? "web" : "downloads");
     });
 }

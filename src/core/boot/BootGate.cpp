@@ -77,7 +77,9 @@ Task<> BootGate::Run() {
 }
 
 Task<> BootGate::LoadContent() {
-    co_await BackoffFunction::TryConnect([this](const auto&) { return TryInitializeAssets(); }, cts.Token());
+    // The first attempt ends the wait however it goes: the built-in catalogue serves while the retries go on.
+    BackoffFunction::TryConnect([this](const auto&) { return TryInitializeAssets(); }, cts.Token()).OwnedBy(*this);
+    co_await WaitUntilNot(services.Get<IAssetManager>().IsAssetInitialized(), false);
     services.Get<ISoundController2d>().InitializeAsync().Forget();
     services.Get<IMusicController>().InitializeAsync().Forget();
     co_await BackoffFunction::TryConnect([this](const auto&) { return TryDownloadRequired(); }, cts.Token());
