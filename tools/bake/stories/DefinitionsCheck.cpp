@@ -144,7 +144,8 @@ private:
         }
         for (const auto* side : {&dialog->leftCharacter, &dialog->rightCharacter}) {
             for (const std::string& portrait : *side) {
-                const std::string sprite = Util::Constants::AtlasConstants::GetCharacterAtlas(portrait) + "/" + portrait;
+                const std::string sprite =
+                    Util::Constants::AtlasConstants::GetCharacterAtlas(portrait) + "/" + portrait;
                 Expect(content.HasSprite(sprite), "there is no portrait " + sprite);
                 ExpectTag(Script::SpeakerOf(portrait));
             }
@@ -190,7 +191,8 @@ public:
                 problems.Add("assets/stories", fmt::format("story {} comes after one that is missing", story.storyId));
             }
             for (const EpisodeData& episode : story.episodes) {
-                const auto where = fmt::format("assets/stories (story {}, episode {})", story.storyId, episode.episodeId);
+                const auto where =
+                    fmt::format("assets/stories (story {}, episode {})", story.storyId, episode.episodeId);
                 Inspector(content, problems, where).Inspect(episode, story.storyId);
             }
         }
