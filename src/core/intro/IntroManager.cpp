@@ -1,5 +1,6 @@
 #include "core/intro/IntroManager.h"
 
+#include "content/audio/IMusicController.h"
 #include "content/language/ILanguageController.h"
 #include "content/language/SystemLanguageExtension.h"
 #include "core/boot/GameManager.h"
@@ -32,11 +33,12 @@ void IntroManager::Describe(Fields& fields) {
     fields.Required("videoPlayer", videoPlayer);
     fields.Required("subtitleText", subtitleText);
     fields.Required("subtitleFile", subtitleFile);
+    fields.Required("soundtrack", soundtrack);
     fields.Action("SkipClick", [this] { SkipClick(); });
 }
 
 void IntroManager::Inject(Container& services) {
-    services.Fill(gameManager, languageController, topCanvas);
+    services.Fill(musicController, gameManager, languageController, topCanvas);
 }
 
 void IntroManager::SkipClick() {
@@ -64,6 +66,7 @@ Task<> IntroManager::Begin() {
     }
     videoPlayer->Play();
     if (videoPlayer->IsPlaying()) {
+        musicController->PlayMusic(true, {{soundtrack}});
         gameManager->ShowLoading().Set(false);
     } else {
         EndReached();

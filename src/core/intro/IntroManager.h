@@ -10,6 +10,9 @@ class Label;
 class VideoPlayer;
 struct TextAsset;
 } // namespace Platform
+namespace Revizidur::AudioSystem {
+class IMusicController;
+}
 namespace Revizidur::LanguageSystem {
 class ILanguageController;
 }
@@ -54,6 +57,8 @@ private:
     Ref<VideoPlayer> videoPlayer;
     Ref<Label> subtitleText;
     AssetKey<TextAsset> subtitleFile;
+    std::string soundtrack;
+    Service<Revizidur::AudioSystem::IMusicController> musicController;
     Service<Manager::GameManager> gameManager;
     Service<Revizidur::LanguageSystem::ILanguageController> languageController;
     Service<TopBar::TopCanvas> topCanvas;
