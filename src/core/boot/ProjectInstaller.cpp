@@ -18,6 +18,7 @@
 #include "core/update/ForceUpdateManager.h"
 #include "economy/EconomyInstaller.h"
 #include "engagement/notifications/NotificationInstallers.h"
+#include "engagement/prompts/PromptChain.h"
 #include "market/ads/AdInstallers.h"
 #include "market/store/PurchaseSystemInstaller.h"
 #include "online/account/PlxInstaller.h"
@@ -111,6 +112,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.BindInstance(*topCanvas);
     container.Bind<PrivacyPolicySystem::PrivacyPolicyManager>();
     container.Bind<ForceUpdateSystem::ForceUpdateManager>();
+    Dashboard::Prompt::PromptChain::Install(container);
     BindLiveSystem(container);
     container.Bind<TenjinWrapperSystem::TenjinWrapper>();
     BindGameFlow(container);
