@@ -82,6 +82,8 @@ public:
     const std::optional<LevelSystem::DailyChallengeLevelModel>& ActiveChallenge() const { return activeChallenge; }
     int LastPlayedStory() const { return lastPlayedStory; }
     int LastPlayedEpisode() const { return lastPlayedEpisode; }
+    /// For when that episode has been completed.
+    void ForgetLastPlayedEpisode() { lastPlayedEpisode = -1; }
     const std::string& LastLoadedLevelKey() const { return lastLoadedLevelKey; }
     void SetLastLoadedLevelKey(std::string key) { lastLoadedLevelKey = std::move(key); }
     const std::string& LastLoadedMetaLevelKey() const { return lastLoadedMetaLevelKey; }
