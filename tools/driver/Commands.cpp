@@ -1,5 +1,6 @@
 #include "driver/Commands.h"
 
+#include "driver/Levels.h"
 #include "driver/Look.h"
 #include "driver/Monkey.h"
 #include "driver/bot/Bot.h"
@@ -137,6 +138,17 @@ void Open(GameSession& game, const Json& command, Json&) {
     }
 }
 
+void StartLevel(GameSession& game, const Json& command, Json&) {
+    Levels::Choice choice{.story = command.value("story", 0),
+                          .episode = command.value("episode", 0),
+                          .level = command.value("level", 0),
+                          .clue = command.value("clue", false)};
+    for (const std::string& name : command.value("boosters", std::vector<std::string>())) {
+        choice.boosters.push_back(ParseEnum<Com::Pelvanto::Nyra::Economy::BoosterType>(name).value());
+    }
+    Levels::Start(game, choice);
+}
+
 void Tree(GameSession&, const Json& command, Json& answer) {
     const Ref<Node> node =
         command.contains("node") ? World::Get().Find(command.at("node").get<std::string>()) : &World::Get().Scene();
@@ -164,6 +176,7 @@ const std::map<std::string, Command> Commands = {
     {"monkey", Monkey},
     {"quit", Quit},
     {"open", Open},
+    {"level", StartLevel},
     {"tree", Tree},
 };
 

@@ -1,5 +1,6 @@
 #include "driver/Look.h"
 
+#include "driver/Levels.h"
 #include "driver/Progress.h"
 #include "driver/Sight.h"
 #include "platform/scene/Registry.h"
@@ -40,6 +41,14 @@ Json Look(GameSession& game) {
     for (const Sight::Control& button : Sight::Buttons()) {
         answer["buttons"].push_back(
             {{"node", button.node->Path()}, {"text", button.text}, {"rect", ToJson(button.rect)}});
+    }
+    if (Levels::IsInLevel()) {
+        answer["targets"] = Json::array();
+    }
+    for (const Levels::Target& target : Levels::Targets()) {
+        const Vec2 point = Flip(target.point);
+        answer["targets"].push_back(
+            {{"id", target.id}, {"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}, {"listed", target.listed}});
     }
     return answer;
 }

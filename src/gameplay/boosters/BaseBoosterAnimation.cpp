@@ -58,7 +58,8 @@ Sequence BaseBoosterAnimation::GetSequence() {
 Sequence BaseBoosterAnimation::AppendMove(const Sequence& sequence) {
     const Vec3 socket = stage.boosterHolderView->GetPosition(boosterType);
     return sequence.AppendInterval(SecondsBeforeFlight)
-        .AppendCallback([this, socket] { moveEffect->Move(Vec2(0), [socket] { return socket; }, FlightSeconds).Forget(); })
+        .AppendCallback(
+            [this, socket] { moveEffect->Move(Vec2(0), [socket] { return socket; }, FlightSeconds).Forget(); })
         .Append(Tweens::Move(*model, socket, FlightSeconds).SetEase(Ease::Linear))
         .Join(Tweens::Scale(*model, SocketScale, FlightSeconds));
 }

@@ -9,7 +9,7 @@
 namespace Platform {
 class Camera;
 class ParticleSystem;
-}
+} // namespace Platform
 
 namespace Revizidur::AudioSystem {
 class ISoundController2d;

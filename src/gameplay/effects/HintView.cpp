@@ -20,7 +20,9 @@ constexpr float LeastDiameter = 0.6F;
 
 } // namespace
 
-NYRA_COMPONENT(HintView)
+/// Its name in templates, where the top bar has the plain one.
+using LevelHintView = HintView;
+NYRA_COMPONENT(LevelHintView)
 
 void HintView::Describe(Fields& fields) {
     fields.Required("activeHints", activeHints);

@@ -20,7 +20,7 @@ class IPopupController;
 namespace Com::Pelvanto::Nyra::Economy {
 class CurrencyModifierSystem;
 class HintSystem;
-}
+} // namespace Com::Pelvanto::Nyra::Economy
 
 namespace Com::Pelvanto::Nyra::Manager {
 class GameManager;

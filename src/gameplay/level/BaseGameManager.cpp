@@ -186,7 +186,7 @@ Task<> BaseGameManager::BaseInitialize() {
 void BaseGameManager::SetHiddenObjects() {
     for (const auto* ids : {&context.level.targetObjects, &context.level.secretObjects}) {
         for (const std::string& id : *ids) {
-            if (!std::ranges::contains(hiddenObjects, id, &HiddenObjectStatus::id)) {
+            if (std::ranges::count(hiddenObjects, id, &HiddenObjectStatus::id) == 0) {
                 hiddenObjects.push_back({.id = id});
             }
         }
@@ -249,7 +249,7 @@ Task<> BaseGameManager::CompleteFind(std::string id) {
     ++findsUnderWay;
     co_await AnimateCorrectObject(id);
     CheckIsOnScreen();
-    if (context.isStoryLevel && std::ranges::contains(context.level.secretObjects, id) && !isLeaving()) {
+    if (context.isStoryLevel && std::ranges::count(context.level.secretObjects, id) > 0 && !isLeaving()) {
         const Finally pause = gameManager->HoldTimeScale();
         Recede(true);
         co_await popups->ShowSecretObjects(context.level, id);

@@ -2,14 +2,14 @@
 
 #include "content/audio/PlayingSound.h"
 #include "core/util/Prelude.h"
-#include "platform/async/Task.h"
+#include "platform/async/Cancellation.h"
 #include "platform/inject/Container.h"
 #include "progression/models/EpisodeModel.h"
 
 namespace Revizidur::AudioSystem {
 class IMusicController;
 class ISoundController2d;
-}
+} // namespace Revizidur::AudioSystem
 
 namespace Com::Pelvanto::Nyra::Gameplay {
 

@@ -46,7 +46,8 @@ void LevelAnalytics::LogProgression(ProgressionStatus status, const LevelContext
                         {AnalyticEvents::Other, levelSystemController.GetMetaProgressLog()}};
     metrics.AddAll(moreMetrics);
     analyticsManager.LogProgressionEvent(
-        status, metrics, {std::to_string(level.storyId), std::to_string(level.episodeId), std::to_string(level.levelId)});
+        status, metrics,
+        {std::to_string(level.storyId), std::to_string(level.episodeId), std::to_string(level.levelId)});
 }
 
 } // namespace Com::Pelvanto::Nyra::Gameplay

@@ -92,11 +92,11 @@ void LevelEnding::ProcessGameEnded(const LevelContext& context, const LevelPlay&
     const int prevStars = CandyToStar(episode.candy, episode.targetCandy);
     const int newStars = CandyToStar(episode.candy + status.totalCandy, episode.targetCandy);
     const bool hasCluesLeft = episode.clueLastLevel < episode.numberOfClueLevels;
-    const Economy::LevelOutcome outcome{
-        .isNewStar = newStars > prevStars,
-        .star = newStars,
-        .isStory = hasCluesLeft,
-        .isReplay = (!hasCluesLeft && episode.lastLevel > level.levelId) || episode.candy > episode.targetCandy};
+    const Economy::LevelOutcome outcome{.isNewStar = newStars > prevStars,
+                                        .star = newStars,
+                                        .isStory = hasCluesLeft,
+                                        .isReplay = (!hasCluesLeft && episode.lastLevel > level.levelId) ||
+                                                    episode.candy > episode.targetCandy};
 
     if (!level.secretObjects.empty()) {
         levelSystemController.SecretObjectFound(level.storyId, level.episodeId, level.secretObjects.front());

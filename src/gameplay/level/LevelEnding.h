@@ -20,7 +20,7 @@ namespace Com::Pelvanto::Nyra::Economy {
 class CurrencyHelper;
 class LevelRewardHelper;
 class StarSystem;
-}
+} // namespace Com::Pelvanto::Nyra::Economy
 
 namespace Com::Pelvanto::Nyra::LevelSystem {
 class ILevelSystemController;

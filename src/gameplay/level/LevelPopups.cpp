@@ -44,8 +44,8 @@ Task<> LevelPopups::ShowStory(const LevelContext& context, DialogType dialogType
         return {};
     }
     const LevelModel& level = context.level;
-    const std::optional<DialogModel> dialog =
-        levelSystemController.GetLevelDialog(level.storyId, level.episodeId, level.levelId, dialogType, level.levelType);
+    const std::optional<DialogModel> dialog = levelSystemController.GetLevelDialog(
+        level.storyId, level.episodeId, level.levelId, dialogType, level.levelType);
     if (!dialog) {
         return {};
     }

@@ -6,7 +6,7 @@
 namespace Revizidur::AssetSystem {
 class IAssetLoader;
 class IAtlasLoader;
-}
+} // namespace Revizidur::AssetSystem
 
 namespace Com::Pelvanto::Nyra::Manager {
 class GameManager;

@@ -14,7 +14,8 @@ void FindHiddenManager::Describe(Fields& fields) {
 }
 
 void FindHiddenManager::SetActiveHiddenObjects() {
-    const auto slots = std::min<size_t>(Util::Constants::ProjectConstants::MaxHiddenObjectsInView, hiddenObjects.size());
+    const auto slots =
+        std::min<size_t>(Util::Constants::ProjectConstants::MaxHiddenObjectsInView, hiddenObjects.size());
     while (activeHiddenObjects.Count() < slots) {
         activeHiddenObjects.Add(TakeNextObject());
     }

@@ -9,7 +9,7 @@ class Image;
 namespace Revizidur::LanguageSystem {
 class ILanguageController;
 class LanguageBase;
-}
+} // namespace Revizidur::LanguageSystem
 
 namespace Com::Pelvanto::Nyra::Gameplay {
 

@@ -5,7 +5,7 @@
 namespace Platform {
 class CanvasGroup;
 class Label;
-}
+} // namespace Platform
 
 namespace Com::Pelvanto::Nyra::Gameplay {
 

@@ -45,7 +45,8 @@ void NameHolder::OnActiveObjectChange(const std::string& oldId, const std::strin
 /// Shares the width among the slots, each of which keeps its place when another leaves.
 void NameHolder::OnLateUpdate() {
     const auto slots = static_cast<float>(objectNameViews.size());
-    const float width = (GetNode().Size().x - horizontalPadding.x - horizontalPadding.y - spacing * (slots - 1)) / slots;
+    const float width =
+        (GetNode().Size().x - horizontalPadding.x - horizontalPadding.y - spacing * (slots - 1)) / slots;
     float left = horizontalPadding.x;
     for (const Ref<ObjectNameView>& view : objectNameViews) {
         Node& slot = view->GetNode();
