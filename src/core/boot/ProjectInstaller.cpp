@@ -26,6 +26,7 @@
 #include "online/achievements/AchievementManager.h"
 #include "online/backend/FirebaseInstaller.h"
 #include "online/backend/FirebaseUserHelper.h"
+#include "online/connection/ConnectionManager.h"
 #include "online/social/FacebookInstaller.h"
 #include "online/social/SocialServices.h"
 #include "platform/app/Engine.h"
@@ -65,6 +66,7 @@ void BindMarket(Container& container) {
 void BindLiveSystem(Container& container) {
     container.Bind<LiveSystem::RemoteConfigManager>();
     container.Bind<LiveSystem::PlxManager>();
+    container.BindLazy<LiveSystem::ConnectionManager>();
     container.Bind<Backend::FirebaseUserHelper>();
 }
 
