@@ -16,6 +16,7 @@
 #include "core/util/PelvantoLogger.h"
 #include "engagement/notifications/INotificationManager.h"
 #include "market/ads/IAdController.h"
+#include "market/catalogue/LiveMarketManager.h"
 #include "online/backend/FirebaseAnalyticsWrapper.h"
 #include "online/backend/FirebaseWrapper.h"
 #include "online/social/IFacebookWrapper.h"
@@ -127,6 +128,7 @@ bool BootGate::CheckLoaded() const {
            services.Get<ISoundController2d>().IsLoaded().Value() &&
            services.Get<IMusicController>().IsLoaded().Value() &&
            services.Get<Backend::FirebaseWrapper>().Status().Value() != Backend::FirebaseStatus::Waiting &&
+           services.Get<Market::LiveMarketManager>().IsReady().Value() &&
            services.Get<LiveSystem::RemoteConfigManager>().IsReady().Value() && levelSystemController.IsReady().Value();
 }
 

@@ -19,6 +19,7 @@
 #include "economy/EconomyInstaller.h"
 #include "engagement/notifications/NotificationInstallers.h"
 #include "engagement/prompts/PromptChain.h"
+#include "market/MarketInstaller.h"
 #include "market/ads/AdInstallers.h"
 #include "market/store/PurchaseSystemInstaller.h"
 #include "online/account/PlxInstaller.h"
@@ -61,6 +62,7 @@ void BindNotifications(Container& container) {
 
 void BindMarket(Container& container) {
     PurchaseSystem::PurchaseSystemInstaller::Install(container);
+    Market::MarketInstaller::Install(container);
 }
 
 void BindLiveSystem(Container& container) {

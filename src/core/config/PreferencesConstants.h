@@ -40,6 +40,7 @@ inline constexpr std::string_view GoldPrefs = "gold";
 // Texts: dates, lists and JSON records.
 inline constexpr std::string_view CompletedAchievements = "completedAchievements";
 inline constexpr std::string_view SettledPurchases = "settledPurchases";
+inline constexpr std::string_view OpenOrders = "openOrders";
 inline constexpr std::string_view LastFacebookPromptDatePrefs = "FacebookPromptLastDate";
 inline constexpr std::string_view LastFollowUsPromptDatePrefs = "FollowUsPromptLastDate";
 inline constexpr std::string_view RateUsLastDatePrefs = "lastRateUsDay";
