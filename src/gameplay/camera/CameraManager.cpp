@@ -108,7 +108,7 @@ void CameraManager::OnDrag(const PointerData& pointer) {
     if (grabs) {
         grabbed = counts ? std::optional(underFinger) : std::nullopt;
     } else if (counts && grabbed && glm::distance(underFinger, *grabbed) > MoveThreshold) {
-        targetPosition = Position() - (underFinger - *grabbed);
+        targetPosition = CheckBounds(Position() - (underFinger - *grabbed));
     }
     if (pointer.state == PointerState::End) {
         grabbed.reset();
@@ -155,8 +155,12 @@ Vec2 CameraManager::HalfView() const {
     return Vec2(cam->Aspect(), 1) * cam->OrthographicSize();
 }
 
+Vec2 CameraManager::CheckBounds(Vec2 position) const {
+    return glm::max(bounds.Min() + HalfView(), glm::min(position, bounds.Max() - HalfView()));
+}
+
 void CameraManager::MoveTo(Vec2 position) {
-    cam->GetNode().SetPosition(glm::max(bounds.Min() + HalfView(), glm::min(position, bounds.Max() - HalfView())));
+    cam->GetNode().SetPosition(CheckBounds(position));
 }
 
 void CameraManager::StepTowards(Vec2 point, float speed) {

@@ -53,7 +53,8 @@ private:
 
     Vec2 Position() const;
     Vec2 HalfView() const;
-    /// Moves there, or as near as keeps the view within the picture.
+    /// The nearest place to `position` that keeps the view within the picture.
+    Vec2 CheckBounds(Vec2 position) const;
     void MoveTo(Vec2 position);
     void StepTowards(Vec2 point, float speed);
 

@@ -15,14 +15,13 @@ public:
     Vec3 GetInfoPosition(int index, const Camera& camera) const override;
 
 private:
+    void OnLateUpdate() override;
     void OnActiveObjectChange(const std::string& oldId, const std::string& newId);
 
     std::vector<Ref<ObjectNameView>> objectNameViews;
     /// Left and right.
     Vec2 horizontalPadding{0};
     float spacing = 0;
-
-    void OnLateUpdate() override;
 };
 
 } // namespace Com::Pelvanto::Nyra::Gameplay
