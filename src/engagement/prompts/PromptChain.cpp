@@ -6,6 +6,7 @@
 #include "engagement/prompts/FollowUsPromptManager.h"
 #include "engagement/prompts/GiftPromptManager.h"
 #include "engagement/prompts/NotificationPromptManager.h"
+#include "engagement/prompts/PromotionManager.h"
 #include "engagement/prompts/RatePromptManager.h"
 #include "engagement/survey/SurveyPromptManager.h"
 #include "platform/inject/Container.h"
@@ -21,6 +22,7 @@ void PromptChain::Install(Container& container) {
     container.Bind<GiftPromptManager>();
     container.Bind<FollowUsPromptManager>();
     container.Bind<SurveyPromptManager>();
+    container.Bind<PromotionManager>();
     container.Bind<PromptChain>();
 }
 
@@ -36,7 +38,9 @@ Task<> PromptChain::Run(Lifetime&, Manager::DashboardOpenStatus status) {
         co_await services.Get<FollowUsPromptManager>().ShowFollowUsPromptAsync() ||
         (hasPlayed && co_await services.Get<RatePromptManager>().ShowRatePopup()) ||
         (hasPlayed && co_await services.Get<SurveyPromptManager>().ShowSurveyPopupQueue());
-    (void)prompted;
+    if (!prompted) {
+        co_await services.Get<PromotionManager>().ShowPromotionPopup();
+    }
 }
 
 } // namespace Com::Pelvanto::Nyra::Dashboard::Prompt
