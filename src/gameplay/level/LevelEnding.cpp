@@ -71,6 +71,8 @@ LevelCompleteStatus LevelEnding::Settle(const LevelContext& context, const Level
     } else {
         ProcessGameEnded(context, play, status);
     }
+    status.isDoubleGain = context.activeBoosters.contains(Economy::BoosterType::DoubleGain);
+    status.isDoubleGold = currencyHelper.HasAmount(Economy::CurrencyType::DoubleGold, 1);
     for (const Economy::RewardItem& reward : status.rewards) {
         currencyHelper.AddCurrencyWithModifierAndBooster(context.activeBoosters, reward.currency, reward.amount,
                                                          AnalyticsGameReward, context.level.Detail());

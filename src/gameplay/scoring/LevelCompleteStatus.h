@@ -18,6 +18,9 @@ struct LevelCompleteStatus {
     int totalCandy = 0;
     /// Before any doubling.
     std::vector<Economy::RewardItem> rewards;
+    /// Whether the booster gave all but boxes once more, and whether the modifier gave the gold once more.
+    bool isDoubleGain = false;
+    bool isDoubleGold = false;
     /// The episode's candy before this play.
     int prevCandy = 0;
     int targetCandy = 0;
