@@ -2,6 +2,7 @@
 
 #include "driver/Levels.h"
 #include "driver/Look.h"
+#include "driver/MiniGames.h"
 #include "driver/Monkey.h"
 #include "driver/bot/Bot.h"
 #include "platform/services/notifications/IPush.h"
@@ -149,6 +150,13 @@ void StartLevel(GameSession& game, const Json& command, Json&) {
     Levels::Start(game, choice);
 }
 
+void StartMiniGame(GameSession& game, const Json& command, Json&) {
+    MiniGames::Start(game, command.at("id").get<int>());
+    if (command.value("ready", true)) {
+        MiniGames::SkipToPlay(game);
+    }
+}
+
 void Tree(GameSession&, const Json& command, Json& answer) {
     const Ref<Node> node =
         command.contains("node") ? World::Get().Find(command.at("node").get<std::string>()) : &World::Get().Scene();
@@ -177,6 +185,7 @@ const std::map<std::string, Command> Commands = {
     {"quit", Quit},
     {"open", Open},
     {"level", StartLevel},
+    {"minigame", StartMiniGame},
     {"tree", Tree},
 };
 

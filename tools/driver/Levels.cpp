@@ -20,15 +20,6 @@ using namespace Com::Pelvanto::Nyra;
 
 namespace {
 
-void PassBootGate(GameSession& game) {
-    const auto hasScene = [&] { return !World::Get().SceneName().empty() && !Sight::IsLoading(game); };
-    game.RunUntil([&] { return hasScene() || Sight::FindButton("Agree"); });
-    if (!hasScene()) {
-        game.Tap("Agree");
-        game.RunUntil(hasScene);
-    }
-}
-
 /// With two pictures side by side, what lies left of the view is given for the left one, and so off the screen.
 Vec2 ToScreen(const Camera& camera, Vec2 worldPoint) {
     Vec2 point = camera.WorldToScreen(Vec3(worldPoint, 0));
@@ -39,6 +30,15 @@ Vec2 ToScreen(const Camera& camera, Vec2 worldPoint) {
 }
 
 } // namespace
+
+void PassBootGate(GameSession& game) {
+    const auto hasScene = [&] { return !World::Get().SceneName().empty() && !Sight::IsLoading(game); };
+    game.RunUntil([&] { return hasScene() || Sight::FindButton("Agree"); });
+    if (!hasScene()) {
+        game.Tap("Agree");
+        game.RunUntil(hasScene);
+    }
+}
 
 void Start(GameSession& game, const Choice& choice) {
     auto& levels = game.Get<LevelSystem::ILevelSystemController>();

@@ -41,6 +41,9 @@ std::vector<Target> Targets();
 /// Whether a tap there reaches the picture.
 bool IsOnPicture(Platform::Vec2 point);
 
+/// Runs the game to its first scene, agreeing to the privacy policy on the way.
+void PassBootGate(GameSession& game);
+
 } // namespace Levels
 
 } // namespace Driver

@@ -31,6 +31,7 @@ inline constexpr std::string_view Booster = "Booster";
 inline constexpr std::string_view Item = "Item";
 inline constexpr std::string_view Box = "Box";
 inline constexpr std::string_view BackgroundMusic = "BackgroundMusic";
+inline constexpr std::string_view MiniGameWon = "MiniGameWon";
 inline constexpr std::string_view CorrectAnswer = "CorrectAnswer";
 inline constexpr std::string_view WrongAnswer = "WrongAnswer";
 inline constexpr std::string_view SlidingPaperSound = "SlidingPaperSound";

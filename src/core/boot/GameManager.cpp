@@ -64,6 +64,12 @@ Task<> GameManager::Play(DailyChallengeLevelModel challenge) {
     return ChangeToLevel(*activeChallenge);
 }
 
+Task<> GameManager::OpenBareScene(std::string key) {
+    co_await ClearScreen();
+    topCanvas.PushLayout(TopBar::TopCanvasViewLayout::None, true);
+    co_await ContentStore::Get().LoadScene(key);
+}
+
 void GameManager::ShowIntro() {
     ChangeToIntro().Forget();
 }
@@ -139,10 +145,8 @@ Task<> GameManager::ChangeToLevel(LevelModel levelModel) {
     boosterSystem.SpendBoosters(levelModel.Detail());
     showLoading.Set(true);
     activeLevelModel = levelModel;
-    co_await ClearScreen();
-    topCanvas.PushLayout(TopBar::TopCanvasViewLayout::None, true);
     try {
-        co_await ContentStore::Get().LoadScene(SceneOf(levelModel.gameType));
+        co_await OpenBareScene(SceneOf(levelModel.gameType));
     } catch (...) {
         Log::Exception(std::current_exception());
         OpenDashboard(DashboardOpenStatus::FromGame);

@@ -41,6 +41,8 @@ public:
     /// Spends the armed boosters and ends when the level's scene has loaded. One that cannot be loaded leads home.
     Task<> Play(LevelSystem::LevelModel levelModel);
     Task<> Play(LevelSystem::DailyChallengeLevelModel challenge);
+    /// Closes every popup, hides the top bar and loads that scene. Fails when it cannot be loaded.
+    Task<> OpenBareScene(std::string key);
     void ShowIntro();
     void IntroVideoEnd();
     /// Tells the home screen to show the story tab.
@@ -82,6 +84,10 @@ public:
     const std::optional<LevelSystem::DailyChallengeLevelModel>& ActiveChallenge() const { return activeChallenge; }
     int LastPlayedStory() const { return lastPlayedStory; }
     int LastPlayedEpisode() const { return lastPlayedEpisode; }
+    void SetLastPlayed(int storyId, int episodeId) {
+        lastPlayedStory = storyId;
+        lastPlayedEpisode = episodeId;
+    }
     /// For when that episode has been completed.
     void ForgetLastPlayedEpisode() { lastPlayedEpisode = -1; }
     const std::string& LastLoadedLevelKey() const { return lastLoadedLevelKey; }

@@ -22,6 +22,7 @@
 #include "market/MarketInstaller.h"
 #include "market/ads/AdInstallers.h"
 #include "market/store/PurchaseSystemInstaller.h"
+#include "minigames/host/MiniGameManager.h"
 #include "online/account/PlxInstaller.h"
 #include "online/account/PlxManager.h"
 #include "online/achievements/AchievementManager.h"
@@ -108,6 +109,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     BindNotifications(container);
     LevelSystem::LevelSystemInstaller::Install(container);
     Economy::EconomyInstaller::InstallCurrency(container);
+    container.Bind<MiniGame::MiniGameManager>();
     BindMarket(container);
     Economy::EconomyInstaller::InstallDailyReward(container);
     container.Bind<SocialServices::Android::SocialServices, SocialServices::ISocialServices>();
