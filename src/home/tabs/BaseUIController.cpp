@@ -1,6 +1,7 @@
 #include "home/tabs/BaseUIController.h"
 
 #include "home/tabs/DashboardViewType.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -51,6 +52,10 @@ Task<> BaseUIController::SlideOut(Node& node, float width, bool left, int newInd
 
 Task<> BaseUIController::SlideIn(Node& node, float width, bool left, int oldIndex) {
     return Slide(node, left ? width : -width, 0, oldIndex);
+}
+
+float BaseUIController::ViewWidth(const Camera& camera) {
+    return camera.Aspect() * camera.OrthographicSize() * 2;
 }
 
 } // namespace Com::Pelvanto::Nyra::Dashboard::UI

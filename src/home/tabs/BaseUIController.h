@@ -6,6 +6,7 @@
 #include "ui/popups/PopupArgs.h"
 
 namespace Platform {
+class Camera;
 class Canvas;
 class GraphicRaycaster;
 } // namespace Platform
@@ -42,6 +43,8 @@ protected:
     /// Take `node` from the middle to `width` beside it, and from there to the middle.
     static Task<> SlideOut(Node& node, float width, bool left, int newIndex);
     static Task<> SlideIn(Node& node, float width, bool left, int oldIndex);
+    /// How much of the world a camera shows across.
+    static float ViewWidth(const Camera& camera);
 
     Ref<Canvas> canvas;
     Ref<GraphicRaycaster> graphicRaycaster;

@@ -27,6 +27,8 @@ struct MetaGameLevelModel : MetaGameLevelProgress {
     int floorNumber = 0;
     int conditionLevel = 0;
 
+    bool IsComingSoon() const { return levelId == LevelSystemConstants::ComingSoonLevelId; }
+
     /// What a building shows when it has no level left to repair.
     static MetaGameLevelModel CreateComingSoon() {
         return {{.isDialogRead = true, .isCompleted = true}, 0, LevelSystemConstants::ComingSoonLevelId, {}, -1, -1};
