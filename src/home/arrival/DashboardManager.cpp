@@ -5,6 +5,7 @@
 #include "core/util/PelvantoLogger.h"
 #include "engagement/notifications/INotificationManager.h"
 #include "engagement/notifications/PushPayload.h"
+#include "engagement/prompts/PromptChain.h"
 #include "home/meta/FirstRepair.h"
 #include "home/tabs/DashboardTabGroup.h"
 #include "platform/async/Wait.h"
@@ -42,7 +43,7 @@ void DashboardManager::Describe(Fields& fields) {
 }
 
 void DashboardManager::Inject(Container& services) {
-    services.Fill(levelSystemController, gameManager, popupController, notificationManager);
+    services.Fill(levelSystemController, gameManager, popupController, notificationManager, promptChain);
 }
 
 void DashboardManager::OnStart() {
@@ -101,6 +102,7 @@ Task<> DashboardManager::Greet(Status status) {
             co_return;
         }
     }
+    co_await promptChain->Run(*this, status);
     if (status == Status::FromGame) {
         co_await OpenStory(true);
     }

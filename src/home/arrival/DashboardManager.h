@@ -14,6 +14,10 @@ namespace Revizidur::PopupSystem {
 class IPopupController;
 }
 
+namespace Com::Pelvanto::Nyra::Dashboard::Prompt {
+class PromptChain;
+}
+
 namespace Com::Pelvanto::Nyra::Dashboard::UI {
 class DashboardTabGroup;
 }
@@ -61,6 +65,7 @@ private:
     Service<Nyra::Manager::GameManager> gameManager;
     Service<Revizidur::PopupSystem::IPopupController> popupController;
     Service<Revizidur::NotificationSystem::INotificationManager> notificationManager;
+    Service<Prompt::PromptChain> promptChain;
 };
 
 } // namespace Com::Pelvanto::Nyra::Dashboard

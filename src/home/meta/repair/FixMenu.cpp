@@ -132,7 +132,7 @@ Task<> FixMenu::Refuse(ObjectModel object) {
     const Finally blocked = Util::Raise(gameManager->BlockAllClick());
     std::vector<CurrencyType> missing;
     for (const auto& line : object.fixItems) {
-        if (!CanPay(object, line.currency, *systems) && !std::ranges::contains(missing, line.currency)) {
+        if (!CanPay(object, line.currency, *systems) && std::ranges::count(missing, line.currency) == 0) {
             missing.push_back(line.currency);
         }
     }
@@ -153,7 +153,7 @@ WarningProperties FixMenu::WarningFor(const std::vector<CurrencyType>& missing) 
         const WarningButton market{Orange, Guard([this] { OpenMarket(GoldMarket).Forget(); }), "MarketIcon", "market"};
         return warning("Fix Menu. No Gold.", "noGold", {market, story, {.buttonType = Close, .action = close}});
     }
-    if (std::ranges::contains(missing, CurrencyType::Star)) {
+    if (std::ranges::count(missing, CurrencyType::Star) > 0) {
         return warning("Fix Menu. No Star.", "noStarWarning", {ok, story});
     }
     return warning("Fix Menu. No Resource", "metaGameObjectWarning", {ok, story});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Lifetime.h"
 #include "progression/models/MetaGameModels.h"
 
 namespace Com::Pelvanto::Nyra::Economy {
