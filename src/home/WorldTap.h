@@ -5,7 +5,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 
-
 namespace Com::Pelvanto::Nyra::Dashboard {
 
 /// The `View`s whose colliders lie under a finger, in the order of the hierarchy. None at all, as against an empty

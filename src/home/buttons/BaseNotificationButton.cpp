@@ -2,7 +2,6 @@
 
 #include "platform/scene/Fields.h"
 
-
 namespace Com::Pelvanto::Nyra::Dashboard::UI {
 
 void BaseNotificationButton::Describe(Fields& fields) {

@@ -4,7 +4,6 @@
 #include "platform/async/Subject.h"
 #include "platform/scene/Component.h"
 
-
 namespace Com::Pelvanto::Nyra::Dashboard::UI {
 
 /// A button's badge. A subclass starts to watch its cause in Initialize.

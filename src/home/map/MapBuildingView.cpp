@@ -4,7 +4,6 @@
 #include "ui/popups/IPopupController.h"
 #include "ui/popups/PopupConstants.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 using Revizidur::PopupSystem::IPopup;

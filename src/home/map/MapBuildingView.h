@@ -8,7 +8,6 @@ namespace Revizidur::PopupSystem {
 class IPopupController;
 }
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 /// A building that can be entered from the map. Its arrow steps aside for dialogs.

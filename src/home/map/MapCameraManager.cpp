@@ -5,7 +5,6 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 using namespace Revizidur::InputSystem::Pointer;

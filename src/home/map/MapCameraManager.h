@@ -10,7 +10,6 @@ namespace Platform {
 class Camera;
 }
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 /// Pans and zooms the map. Gestures set a target, which the camera eases towards without ever seeing past its bounds.

@@ -5,7 +5,6 @@
 #include "home/map/MapBuildingView.h"
 #include "platform/scene/Fields.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 using Revizidur::InputSystem::Pointer::PointerData;

@@ -13,7 +13,6 @@ namespace Revizidur::InputSystem::Pointer {
 class IClickEvent;
 }
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 /// Turns taps into buildings, while its node is active.

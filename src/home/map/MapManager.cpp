@@ -10,7 +10,6 @@
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 NYRA_COMPONENT(MapManager)

@@ -25,7 +25,6 @@ namespace Com::Pelvanto::Nyra::Manager {
 class GameManager;
 }
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 class MapCameraManager;

@@ -4,7 +4,6 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 NYRA_COMPONENT(MapUIController)
@@ -21,11 +20,13 @@ Task<> MapUIController::OnOpening(Args args) {
 }
 
 Task<> MapUIController::AnimateIn(bool left, int oldIndex) {
-    return WhenAll(BaseUIController::AnimateIn(left, oldIndex), SlideIn(*mapArea, ViewWidth(*mapCamera), left, oldIndex));
+    return WhenAll(BaseUIController::AnimateIn(left, oldIndex),
+                   SlideIn(*mapArea, ViewWidth(*mapCamera), left, oldIndex));
 }
 
 Task<> MapUIController::AnimateOut(bool left, int newIndex) {
-    return WhenAll(BaseUIController::AnimateOut(left, newIndex), SlideOut(*mapArea, ViewWidth(*mapCamera), left, newIndex));
+    return WhenAll(BaseUIController::AnimateOut(left, newIndex),
+                   SlideOut(*mapArea, ViewWidth(*mapCamera), left, newIndex));
 }
 
 void MapUIController::ShowWorld(bool show) const {

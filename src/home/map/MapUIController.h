@@ -6,7 +6,6 @@ namespace Platform {
 class Camera;
 }
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 /// The tab of the map. The map's world and camera are on only while the tab is, and slide with it.

@@ -7,7 +7,6 @@
 #include "ui/popups/IPopupController.h"
 #include "ui/popups/PopupConstants.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using namespace LevelSystem;

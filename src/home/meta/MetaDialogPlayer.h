@@ -22,7 +22,6 @@ namespace Com::Pelvanto::Nyra::LevelSystem {
 class ILevelSystemController;
 }
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 /// Plays the mansion's dialogs over the blurred room, with the home screen's controls put away.

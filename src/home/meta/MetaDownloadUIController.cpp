@@ -6,7 +6,6 @@
 #include "platform/text/Label.h"
 #include "platform/ui/Image.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using namespace Util::DownloadHelper;
@@ -32,9 +31,8 @@ void MetaDownloadUIController::Inject(Container& services) {
 void MetaDownloadUIController::Initialize() {
     Show(false);
     metaAssetDownloader->Status().Subscribe(*this, [this](AssetDownloaderStatus status) { OnStatus(status); });
-    metaAssetDownloader->DownloadStatus().Subscribe(*this, [this](const DownloadReport& report) {
-        ShowProgress(report.downloadedBytes, report.totalBytes);
-    });
+    metaAssetDownloader->DownloadStatus().Subscribe(
+        *this, [this](const DownloadReport& report) { ShowProgress(report.downloadedBytes, report.totalBytes); });
 }
 
 void MetaDownloadUIController::Show(bool show) const {

@@ -7,12 +7,11 @@
 namespace Platform {
 class Image;
 class Label;
-}
+} // namespace Platform
 
 namespace Revizidur::LanguageSystem {
 class LanguageBase;
 }
-
 
 namespace Com::Pelvanto::Nyra::MetaGame {
 

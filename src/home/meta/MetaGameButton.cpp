@@ -3,7 +3,6 @@
 #include "home/meta/MetaGameManager.h"
 #include "platform/scene/Fields.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 NYRA_COMPONENT(MetaGameButton)
@@ -14,7 +13,8 @@ void MetaGameButton::Describe(Fields& fields) {
 }
 
 void MetaGameButton::Initialize() {
-    metaGameManager->FirstItem().Subscribe(*this, [this](int id) { SetHasNotification(metaGameManager->CheckAvailableFix(id)); });
+    metaGameManager->FirstItem().Subscribe(
+        *this, [this](int id) { SetHasNotification(metaGameManager->CheckAvailableFix(id)); });
 }
 
 } // namespace Com::Pelvanto::Nyra::MetaGame

@@ -2,7 +2,6 @@
 
 #include "home/buttons/BaseNotificationButton.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 class MetaGameManager;

@@ -6,7 +6,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Fields.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using Revizidur::InputSystem::Pointer::PointerData;

@@ -12,7 +12,6 @@ namespace Revizidur::InputSystem::Pointer {
 class IClickEvent;
 }
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 class MetaGameTargetObjectView;

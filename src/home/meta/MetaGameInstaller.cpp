@@ -10,7 +10,6 @@
 #include "platform/scene/Fields.h"
 #include "progression/ILevelSystemController.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 NYRA_COMPONENT(MetaGameInstaller)

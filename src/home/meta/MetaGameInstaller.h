@@ -3,7 +3,6 @@
 #include "core/util/Prelude.h"
 #include "platform/scene/SceneInstaller.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 /// Binds the rules of the repair game for the home scene.

@@ -19,7 +19,6 @@
 #include "progression/ILevelSystemController.h"
 #include "ui/popups/IPopupController.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using namespace MetaGameLevelModelExtensions;
@@ -81,7 +80,8 @@ Task<> MetaGameManager::Initialize() {
     gameManager->ActiveMataLevel().Changed().Subscribe(*this, [this] { OnLevelChanged().Forget(); });
     gameManager->ActiveMetaBuilding().Changed().Subscribe(*this, [this] { autoCloseLoading = true; });
 
-    level = levelSystemController->GetMetaLevel(gameManager->ActiveMetaBuilding().Value(), gameManager->ActiveMataLevel().Value());
+    level = levelSystemController->GetMetaLevel(gameManager->ActiveMetaBuilding().Value(),
+                                                gameManager->ActiveMataLevel().Value());
     hasTutorial = AwaitsFirstRepair(level) && Util::TutorialUtility::ShowTutorials();
     try {
         co_await metaAssetDownloader->Download();
@@ -99,7 +99,8 @@ Task<> MetaGameManager::Initialize() {
 Task<> MetaGameManager::LoadGame() {
     canClick = false;
     metaGameUIController->Menu().Hide();
-    level = levelSystemController->GetMetaLevel(gameManager->ActiveMetaBuilding().Value(), gameManager->ActiveMataLevel().Value());
+    level = levelSystemController->GetMetaLevel(gameManager->ActiveMetaBuilding().Value(),
+                                                gameManager->ActiveMataLevel().Value());
     awaitsDownload = !isDownloaded && !IsFirstLevel(level);
     if (awaitsDownload) {
         level = Level::CreateComingSoon();

@@ -30,7 +30,6 @@ namespace Com::Pelvanto::Nyra::Util::DownloadHelper {
 class MetaAssetDownloader;
 }
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 class MetaChangeAnimation;

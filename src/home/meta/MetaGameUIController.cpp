@@ -10,7 +10,6 @@
 #include "progression/features/ProgressFeatureManager.h"
 #include "ui/popups/PopupControllerExtensions.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using Dashboard::UI::MetaGameTab;
@@ -63,11 +62,13 @@ void MetaGameUIController::OnClosed() {
 }
 
 Task<> MetaGameUIController::AnimateIn(bool left, int /*oldIndex*/) {
-    return WhenAll(BaseUIController::AnimateIn(left, MetaGameTab), SlideIn(*gameArea, ViewWidth(*gameCamera), left, MetaGameTab));
+    return WhenAll(BaseUIController::AnimateIn(left, MetaGameTab),
+                   SlideIn(*gameArea, ViewWidth(*gameCamera), left, MetaGameTab));
 }
 
 Task<> MetaGameUIController::AnimateOut(bool left, int /*newIndex*/) {
-    return WhenAll(BaseUIController::AnimateOut(left, MetaGameTab), SlideOut(*gameArea, ViewWidth(*gameCamera), left, MetaGameTab));
+    return WhenAll(BaseUIController::AnimateOut(left, MetaGameTab),
+                   SlideOut(*gameArea, ViewWidth(*gameCamera), left, MetaGameTab));
 }
 
 void MetaGameUIController::ContinueButtonShow(bool show) const {

@@ -15,7 +15,6 @@ namespace Com::Pelvanto::Nyra::Manager::Progress {
 class ProgressFeatureManager;
 }
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 class FixMenu;

@@ -4,7 +4,6 @@
 #include "platform/math/Random.h"
 #include "platform/scene/Fields.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 void AmbientSpawner::Describe(Fields& fields) {

@@ -6,7 +6,6 @@
 #include "platform/tween/Animator.h"
 #include "platform/tween/Tweens.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 namespace {

@@ -8,7 +8,6 @@ namespace Platform {
 class Animator;
 }
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 /// One way of a deer, in its parent's units.

@@ -3,7 +3,6 @@
 #include "home/map/ambient/AmbientSpawner.h"
 #include "home/map/ambient/DeerAnimation.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 /// Now and then sends one of its idle deer along one of its paths.

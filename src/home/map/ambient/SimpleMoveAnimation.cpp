@@ -6,7 +6,6 @@
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tweens.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 NYRA_COMPONENT(SimpleMoveAnimation)
@@ -42,7 +41,9 @@ Task<> SimpleMoveAnimation::SpawnObject(Lifetime& run) {
         }
     });
     const Vec2 end = EndFrom(start);
-    co_await Tweens::LocalMove(node, Vec3(end, 0), glm::distance(start, end) / speed).SetEase(Ease::Linear).OwnedBy(run);
+    co_await Tweens::LocalMove(node, Vec3(end, 0), glm::distance(start, end) / speed)
+        .SetEase(Ease::Linear)
+        .OwnedBy(run);
 }
 
 Vec2 SimpleMoveAnimation::EndFrom(Vec2 start) const {

@@ -5,7 +5,6 @@
 #include "platform/async/Task.h"
 #include "platform/render/SpriteRenderer.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 /// Now and then sends one of its idle sprites across the map, in the direction from `fromPoint` to `toPoint`, as far as

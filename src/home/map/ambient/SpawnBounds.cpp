@@ -3,7 +3,6 @@
 #include "platform/math/Random.h"
 #include "platform/scene/Fields.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 NYRA_COMPONENT(SpawnBounds)

@@ -3,7 +3,6 @@
 #include "core/util/Prelude.h"
 #include "platform/scene/Component.h"
 
-
 namespace Com::Pelvanto::Nyra::Map {
 
 /// A rectangle in which movers set out. It turns with its node.

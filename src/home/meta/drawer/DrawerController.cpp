@@ -13,7 +13,6 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "ui/topbar/TopCanvas.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using CameraSystem::StaticCameraStack::CullBelowCameraControllers;

@@ -22,7 +22,6 @@ namespace Com::Pelvanto::Nyra::TopBar {
 class TopCanvas;
 }
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 class DrawerPanel;

@@ -4,7 +4,6 @@
 #include "platform/scene/Fields.h"
 #include "ui/buttons/RadioButton.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 NYRA_COMPONENT(DrawerFloorButton)

@@ -11,7 +11,6 @@ namespace Com::Pelvanto::Nyra::UI {
 class RadioButton;
 }
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 /// Chooses one floor in the drawer.

@@ -30,7 +30,8 @@ void DrawerLevelView::Inject(Container& services) {
 void DrawerLevelView::Initialize(std::optional<LevelSystem::MetaGameLevelModel> level) {
     lockImage->SetActive(!level || level->isLocked);
     checkImage->SetActive(level && level->isCompleted);
-    nameText->SetTag(level ? fmt::format("MetaGame_Building_{}_Level_{}_Name", level->buildingId, level->levelId) : "comingSoon");
+    nameText->SetTag(level ? fmt::format("MetaGame_Building_{}_Level_{}_Name", level->buildingId, level->levelId)
+                           : "comingSoon");
     metaGameLevelModel = std::move(level);
     loading.Reset();
     LoadThumbnail().OwnedBy(loading);
@@ -39,9 +40,11 @@ void DrawerLevelView::Initialize(std::optional<LevelSystem::MetaGameLevelModel> 
 Task<> DrawerLevelView::LoadThumbnail() {
     image->SetEnabled(false);
     if (const auto& level = metaGameLevelModel) {
-        image->SetSprite(co_await Util::Extensions::AssetLoaderExtensions::GetMetaThumbnail(*assetLoader, *assetDownloader, level->buildingId, level->levelId));
+        image->SetSprite(co_await Util::Extensions::AssetLoaderExtensions::GetMetaThumbnail(
+            *assetLoader, *assetDownloader, level->buildingId, level->levelId));
     } else {
-        image->SetSprite(co_await assetLoader->LoadSprite(Util::Constants::AtlasConstants::MetaGameComingSoonAtlas, "Thumbnail"));
+        image->SetSprite(
+            co_await assetLoader->LoadSprite(Util::Constants::AtlasConstants::MetaGameComingSoonAtlas, "Thumbnail"));
     }
     image->SetEnabled(true);
 }

@@ -12,7 +12,7 @@ class Image;
 namespace Revizidur::AssetSystem {
 class IAssetDownloader;
 class IAssetLoader;
-}
+} // namespace Revizidur::AssetSystem
 
 namespace Revizidur::LanguageSystem {
 class LanguageBase;
@@ -21,7 +21,6 @@ class LanguageBase;
 namespace Com::Pelvanto::Nyra::Manager {
 class GameManager;
 }
-
 
 namespace Com::Pelvanto::Nyra::MetaGame {
 

@@ -7,7 +7,6 @@
 #include "progression/ILevelSystemController.h"
 #include "ui/buttons/RadioButtonGroup.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using namespace LevelSystem;
@@ -44,9 +43,11 @@ void DrawerPanel::Refresh() {
         const bool exists = floor < buildingModel.numberOfFloors;
         const bool isNamed = exists && floor < std::ssize(buildingModel.floorTags);
         floorButtons[floor]->SetInteractable(exists);
-        floorButtons[floor]->SetTag(isNamed ? buildingModel.floorTags[floor] : std::vector<std::string>{"floor", std::to_string(floor + 1)});
+        floorButtons[floor]->SetTag(isNamed ? buildingModel.floorTags[floor]
+                                            : std::vector<std::string>{"floor", std::to_string(floor + 1)});
     }
-    const MetaGameLevelModel current = levelSystemController->GetMetaLevel(buildingModel.buildingId, gameManager->ActiveMataLevel().Value());
+    const MetaGameLevelModel current =
+        levelSystemController->GetMetaLevel(buildingModel.buildingId, gameManager->ActiveMataLevel().Value());
     floorGroup->SetIndexAndForceNotify(current.IsComingSoon() ? buildingModel.numberOfFloors - 1 : current.floorNumber);
 }
 

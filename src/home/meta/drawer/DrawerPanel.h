@@ -11,7 +11,6 @@ namespace Com::Pelvanto::Nyra::UI {
 class RadioButtonGroup;
 }
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 class DrawerFloorButton;

@@ -6,7 +6,6 @@
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tweens.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 namespace {

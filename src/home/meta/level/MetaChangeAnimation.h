@@ -7,8 +7,6 @@ namespace Platform {
 class ParticleSystem;
 }
 
-
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 /// Turns ruin into splendour from the bottom up: a mask rises, with the old look inside it and the new one outside.

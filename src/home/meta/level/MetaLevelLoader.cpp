@@ -8,7 +8,6 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/Instantiate.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using namespace LevelSystem;

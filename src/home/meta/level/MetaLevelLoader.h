@@ -7,12 +7,11 @@
 namespace Revizidur::AssetSystem {
 class IAssetLoader;
 class IAtlasLoader;
-}
+} // namespace Revizidur::AssetSystem
 
 namespace Com::Pelvanto::Nyra::Manager {
 class GameManager;
 }
-
 
 namespace Com::Pelvanto::Nyra::MetaGame {
 

@@ -14,7 +14,6 @@
 #include "ui/animation/BaseTweener.h"
 #include "ui/topbar/TopCanvas.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using namespace AnalyticsSystem;
@@ -69,7 +68,8 @@ Task<> FixItemView::Spend(const LevelSystem::MetaGameObjectModel& object) {
 Task<> FixItemView::LoadImage() {
     icon->SetSprite(nullptr);
     icon->SetEnabled(false);
-    icon->SetSprite(co_await assetLoader->LoadSprite(AtlasConstants::Common, AtlasConstants::GetCurrencyName(EnumName(Currency()))));
+    icon->SetSprite(co_await assetLoader->LoadSprite(AtlasConstants::Common,
+                                                     AtlasConstants::GetCurrencyName(EnumName(Currency()))));
     icon->SetEnabled(true);
 }
 

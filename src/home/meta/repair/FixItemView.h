@@ -8,7 +8,7 @@
 namespace Platform {
 class Image;
 class Label;
-}
+} // namespace Platform
 
 namespace Revizidur::AssetSystem {
 class IAssetLoader;
@@ -29,7 +29,6 @@ class TopCanvas;
 namespace Com::Pelvanto::Nyra::UI::Animation {
 class BaseTweener;
 }
-
 
 namespace Com::Pelvanto::Nyra::MetaGame {
 

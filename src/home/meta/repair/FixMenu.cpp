@@ -10,7 +10,6 @@
 #include "platform/ui/Canvas.h"
 #include "ui/popups/warning/WarningProperties.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using namespace MetaGameLevelModelExtensions;
@@ -116,7 +115,8 @@ Task<> FixMenu::Pay(ObjectModel object) {
     isFixing = true;
     const Economy::Debt repair = recorder->Owe(object);
     std::vector<Task<>> flights;
-    std::ranges::transform(fixItems, std::back_inserter(flights), [&](const auto& line) { return line->Spend(object); });
+    std::ranges::transform(fixItems, std::back_inserter(flights),
+                           [&](const auto& line) { return line->Spend(object); });
     try {
         co_await WhenAll(std::move(flights));
     } catch (...) {
@@ -144,10 +144,14 @@ WarningProperties FixMenu::WarningFor(const std::vector<CurrencyType>& missing) 
     using enum WarningButtonType;
     const auto close = Guard([this] { popupController->Close(); });
     const WarningButton ok{.buttonType = Green, .action = close, .tag = "ok"};
-    const WarningButton story{.buttonType = Orange, .action = Guard([this] { ContinueStoryClick().Forget(); }), .tag = "continue"};
+    const WarningButton story{
+        .buttonType = Orange, .action = Guard([this] { ContinueStoryClick().Forget(); }), .tag = "continue"};
     const auto warning = [](const char* reason, const std::string& tagStem, std::vector<WarningButton> buttons) {
-        return WarningProperties{.reason = reason, .titleTag = tagStem + "Title", .descriptionTag = tagStem + "Description",
-                                 .autoClose = false, .buttons = std::move(buttons)};
+        return WarningProperties{.reason = reason,
+                                 .titleTag = tagStem + "Title",
+                                 .descriptionTag = tagStem + "Description",
+                                 .autoClose = false,
+                                 .buttons = std::move(buttons)};
     };
     if (missing == std::vector{CurrencyType::Gold}) {
         const WarningButton market{Orange, Guard([this] { OpenMarket(GoldMarket).Forget(); }), "MarketIcon", "market"};

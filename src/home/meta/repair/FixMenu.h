@@ -4,7 +4,6 @@
 #include "home/meta/repair/FixItemView.h"
 #include "home/meta/repair/MetaGameLevelModelExtensions.h"
 
-
 namespace Revizidur::LanguageSystem {
 class LanguageBase;
 }
@@ -20,7 +19,6 @@ class GameManager;
 namespace Com::Pelvanto::Nyra::PopupSystem {
 struct WarningProperties;
 }
-
 
 namespace Com::Pelvanto::Nyra::MetaGame {
 

@@ -60,7 +60,8 @@ void SystemWrapper::OnChanged(Lifetime& lifetime, const std::function<void()>& h
     inventorySystem.Inventory().Replaced().Subscribe(lifetime, handler);
 }
 
-float GetFixItemPercentForCurrency(const MetaGameObjectModel& object, CurrencyType currency, const SystemWrapper& systems) {
+float GetFixItemPercentForCurrency(const MetaGameObjectModel& object, CurrencyType currency,
+                                   const SystemWrapper& systems) {
     const float asked = Asked(object, currency);
     return asked > 0 ? Clamp01(systems.Held(currency) / asked) : 1;
 }
@@ -70,7 +71,8 @@ bool CanPay(const MetaGameObjectModel& object, CurrencyType currency, const Syst
 }
 
 bool CanPay(const MetaGameObjectModel& object, const SystemWrapper& systems) {
-    return std::ranges::all_of(object.fixItems, [&](const auto& line) { return CanPay(object, line.currency, systems); });
+    return std::ranges::all_of(object.fixItems,
+                               [&](const auto& line) { return CanPay(object, line.currency, systems); });
 }
 
 int GetFirstObject(const MetaGameLevelModel& level, const SystemWrapper& systems) {

@@ -7,7 +7,7 @@ namespace Com::Pelvanto::Nyra::Economy {
 class GoldSystem;
 class InventorySystem;
 class StarSystem;
-}
+} // namespace Com::Pelvanto::Nyra::Economy
 
 /// What repairs cost, set against what the player holds. Shares run from 0 to 1.
 namespace Com::Pelvanto::Nyra::MetaGame::MetaGameLevelModelExtensions {
@@ -18,8 +18,9 @@ using LevelSystem::MetaGameObjectModel;
 
 inline constexpr int NoObject = -1;
 
-inline constexpr std::array MetaCurrencies{CurrencyType::Gold,  CurrencyType::Star, CurrencyType::Cloth, CurrencyType::Hammer,
-    CurrencyType::Iron, CurrencyType::Oil, CurrencyType::Paint, CurrencyType::Rubber, CurrencyType::Screw, CurrencyType::Tape};
+inline constexpr std::array MetaCurrencies{
+    CurrencyType::Gold, CurrencyType::Star,  CurrencyType::Cloth,  CurrencyType::Hammer, CurrencyType::Iron,
+    CurrencyType::Oil,  CurrencyType::Paint, CurrencyType::Rubber, CurrencyType::Screw,  CurrencyType::Tape};
 
 /// The balances that pay for repairs.
 class SystemWrapper {
@@ -39,7 +40,8 @@ private:
 };
 
 /// The share held of all that the object asks in one currency; 1 when it asks none.
-float GetFixItemPercentForCurrency(const MetaGameObjectModel& object, CurrencyType currency, const SystemWrapper& systems);
+float GetFixItemPercentForCurrency(const MetaGameObjectModel& object, CurrencyType currency,
+                                   const SystemWrapper& systems);
 bool CanPay(const MetaGameObjectModel& object, CurrencyType currency, const SystemWrapper& systems);
 bool CanPay(const MetaGameObjectModel& object, const SystemWrapper& systems);
 

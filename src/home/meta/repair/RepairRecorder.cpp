@@ -5,7 +5,6 @@
 #include "economy/debts/DebtLedger.h"
 #include "progression/ILevelSystemController.h"
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using namespace AnalyticsSystem;
@@ -26,7 +25,8 @@ Economy::Debt RepairRecorder::Owe(const MetaGameObjectModel& object) const {
     return debts.Owe([recorder = *this, object] { recorder.Record(object); });
 }
 
-void RepairRecorder::Refused(const MetaGameObjectModel& object, const std::vector<Economy::CurrencyType>& missing) const {
+void RepairRecorder::Refused(const MetaGameObjectModel& object,
+                             const std::vector<Economy::CurrencyType>& missing) const {
     std::string names;
     for (const Economy::CurrencyType currency : missing) {
         names.append(names.empty() ? "" : ",").append(EnumName(currency));

@@ -15,7 +15,6 @@ namespace Com::Pelvanto::Nyra::LevelSystem {
 class ILevelSystemController;
 }
 
-
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 /// Keeps the books of repairs: the progress, the album's cards, the weekly points and the analytics.
@@ -28,7 +27,8 @@ public:
     /// For a repair whose cost is being taken. The debt may outlive the home scene.
     Economy::Debt Owe(const LevelSystem::MetaGameObjectModel& object) const;
     /// For one that the player could not pay.
-    void Refused(const LevelSystem::MetaGameObjectModel& object, const std::vector<Economy::CurrencyType>& missing) const;
+    void Refused(const LevelSystem::MetaGameObjectModel& object,
+                 const std::vector<Economy::CurrencyType>& missing) const;
 
 private:
     void Record(const LevelSystem::MetaGameObjectModel& object) const;
