@@ -5,7 +5,7 @@
 #include "market/MarketManager.h"
 #include "market/catalogue/ContainerData.h"
 #include "market/catalogue/LiveMarketManager.h"
-#include "market/checkout/StorePayments.h"
+#include "market/checkout/PackCheckout.h"
 #include "market/targeting/UserAttributesController.h"
 
 namespace Com::Pelvanto::Nyra::Market::MarketInstaller {
@@ -17,6 +17,7 @@ void Install(Container& container) {
     container.Bind<UserAttributesController>();
     container.Bind<MarketManager>();
     container.Bind<StorePayments>();
+    container.Bind<PackCheckout>();
 }
 
 } // namespace Com::Pelvanto::Nyra::Market::MarketInstaller

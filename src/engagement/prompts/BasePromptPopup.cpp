@@ -37,7 +37,7 @@ void BasePromptPopup::LogEvent(std::string_view step) {
 }
 
 EventFields BasePromptPopup::FieldsOf(std::string_view step) const {
-    return {{AnalyticEvents::Popup, PopupKey()},
+    return {{AnalyticEvents::Popup, ReportedName()},
             {AnalyticEvents::Progression0, levelSystemController->GetStoryProgressLog()},
             {AnalyticEvents::Progression1, levelSystemController->GetMetaProgressLog()},
             {AnalyticEvents::Confirm, step},

@@ -23,6 +23,8 @@ protected:
 
     /// The event "AutoPopup".
     void LogEvent(std::string_view step);
+    /// What the events call the popup.
+    virtual std::string ReportedName() const { return PopupKey(); }
     /// The fields that every such event has.
     AnalyticsSystem::EventFields FieldsOf(std::string_view step) const;
 

@@ -27,6 +27,11 @@ void GridLayout::Describe(Fields& fields) {
     fields.Optional("fillColumnsFirst", fillColumnsFirst);
 }
 
+void GridLayout::SetSpacing(Vec2 value) {
+    spacing = value;
+    GetNode().TouchLayout();
+}
+
 LayoutSize GridLayout::Measure(Axis axis) const {
     const int count = static_cast<int>(ArrangedChildren().size());
     if (axis == LineAxis() && columns <= 0 && rows <= 0) {

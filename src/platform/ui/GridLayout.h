@@ -14,6 +14,9 @@ public:
     LayoutSize Measure(Axis axis) const override;
     void Arrange(Axis axis) override;
 
+    Vec2 Spacing() const { return spacing; }
+    void SetSpacing(Vec2 value);
+
 protected:
     /// Whether a last line that is not full is aligned by itself, and not under the first cells of the others.
     virtual bool AlignsLastLine() const { return false; }
