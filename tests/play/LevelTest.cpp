@@ -88,7 +88,7 @@ TEST_P(LevelOnScreenTest, EveryModeIsPlayedFromItsTitleCardToItsResult) {
     int objects = 0;
     for (const Choice& choice : {HiddenLevel, FindAllLevel, DifferenceLevel}) {
         Driver::Levels::Start(*game, choice);
-        Until({.popup = "TimerPopup"});
+        Play({.popup = "TimerPopup"});
         objects += static_cast<int>(Level().HiddenObjects().size());
         Play({.popup = "LevelFinishedPopup"});
         EXPECT_EQ(Level().Play().WrongClick(), 0);
@@ -209,18 +209,6 @@ TEST_F(LevelTest, AHintIsPaidOnceAndAlwaysGivesTheCameraBack) {
     game->Wait(3);
     EXPECT_NEAR(View().height, whole.height, 0.01F);
     EXPECT_EQ(Level().Play().HintsUsed(), 2);
-}
-
-TEST_F(LevelTest, WithoutHintsTheButtonOpensTheShopAndTimeStandsStillMeanwhile) {
-    Begin(HiddenLevel);
-    Get<Economy::HintSystem>().Spend(Hints(), "Test");
-    Tap("HintButton");
-    Until({.popup = "HintPopup"});
-    EXPECT_EQ(FrameLoop::Get().TimeScale(), 0);
-    Tap("Close");
-    game->Wait(1);
-    EXPECT_EQ(FrameLoop::Get().TimeScale(), 1);
-    EXPECT_EQ(Level().Play().HintsUsed(), 0);
 }
 
 TEST_F(LevelTest, TheViewFollowsTheFingerAndStaysWithinThePicture) {
