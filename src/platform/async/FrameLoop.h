@@ -55,6 +55,8 @@ public:
     std::int64_t FrameCount() const { return frameCount; }
     double Time(Clock clock = Clock::Scaled) const;
     float DeltaTime(Clock clock = Clock::Scaled) const { return clock == Clock::Scaled ? scaledDelta : unscaledDelta; }
+    /// The scaled time that has passed since the last fixed step.
+    float TimeSinceFixedUpdate() const { return static_cast<float>(fixedTimeOwed); }
     const TimeSource& GetTimeSource() const { return time; }
 
     float TimeScale() const { return timeScale; }
