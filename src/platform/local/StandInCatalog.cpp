@@ -8,6 +8,7 @@ NYRA_DATA(StandInCatalog)
 
 void LeaderboardRules::Describe(Fields& fields) {
     fields.Required("prefix", prefix);
+    fields.Optional("suffix", suffix);
     fields.Optional("reset", reset);
     fields.Optional("keepLatest", keepLatest);
     fields.Required("rivals", rivals);

@@ -12,9 +12,10 @@ class Fields;
 enum class LeaderboardReset { Never, Daily, Weekly };
 NYRA_ENUM(LeaderboardReset, Never, Daily, Weekly)
 
-/// How the leaderboards whose ids start with `prefix` behave.
+/// How the leaderboards whose ids start with `prefix` and end with `suffix` behave. The first match counts.
 struct LeaderboardRules {
     std::string prefix;
+    std::string suffix;
     /// A day ends at midnight on the device, and a week on Monday in UTC.
     LeaderboardReset reset = LeaderboardReset::Never;
     /// Whether a post replaces the player's score even when it is lower.

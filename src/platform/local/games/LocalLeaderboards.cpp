@@ -121,7 +121,8 @@ Task<> LocalLeaderboards::Open(std::string call, LeaderboardKey board, Json args
 
 LeaderboardRules LocalLeaderboards::RulesOf(const std::string& id) const {
     const auto& all = context.catalog.leaderboards;
-    const auto found = std::ranges::find_if(all, [&](const auto& rules) { return id.starts_with(rules.prefix); });
+    const auto found = std::ranges::find_if(
+        all, [&](const auto& rules) { return id.starts_with(rules.prefix) && id.ends_with(rules.suffix); });
     return found == all.end() ? LeaderboardRules() : *found;
 }
 
