@@ -211,6 +211,22 @@ TEST_F(LevelTest, AHintIsPaidOnceAndAlwaysGivesTheCameraBack) {
     EXPECT_EQ(Level().Play().HintsUsed(), 2);
 }
 
+TEST_F(LevelTest, WithoutHintsTheButtonOpensTheShopAndTimeStandsStillMeanwhile) {
+    Begin(HiddenLevel);
+    Get<Economy::HintSystem>().Spend(Hints(), "Test");
+    Tap("HintButton");
+    Until({.popup = "HintPopup"});
+    EXPECT_EQ(FrameLoop::Get().TimeScale(), 0);
+    Tap("FreePack/Card/Buy");
+    ASSERT_TRUE(game->RunUntil([this] { return Hints() > 0; }));
+    Tap("Close");
+    game->Wait(1);
+    EXPECT_EQ(FrameLoop::Get().TimeScale(), 1);
+    Tap("HintButton");
+    game->Wait(0.2);
+    EXPECT_EQ(Level().Play().HintsUsed(), 1);
+}
+
 TEST_F(LevelTest, TheViewFollowsTheFingerAndStaysWithinThePicture) {
     Begin(HiddenLevel);
     EXPECT_NEAR(View().width, 26, 0.01F);
