@@ -157,7 +157,7 @@ void MarketManager::Record(const PackOrder& order) {
     prefs.purchases.push_back(id);
     prefs.purchaseDates[id] = TimeFormatter::FormatDateTime(DateTimeHelper::GetTime());
     if (order.step) {
-        rotation.RecordPurchase(*order.step);
+        rotation.RecordPurchase(order.pack, *order.step);
     }
     prefs.Save();
     ProcessMarketPacks();

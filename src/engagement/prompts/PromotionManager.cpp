@@ -18,24 +18,6 @@ namespace {
 constexpr StoryPosition OffersFrom{0, 1};
 constexpr TimeSpan StarterPackDelay = TimeSpan::FromSeconds(600);
 
-/// Empty for an offer that no popup can show.
-std::string PopupOf(const OfferModel& offer) {
-    const size_t packs = offer.marketPackModels.size();
-    switch (offer.offerType) {
-    case OfferType::StarterPack:
-    case OfferType::OneTimeOffer:
-        return PromotionPopup;
-    case OfferType::RollingOffer:
-        return RollingOfferPopup;
-    case OfferType::ChooseYourOffer:
-        return ChooseYourOfferPopup;
-    case OfferType::MultiOffer:
-        return packs == 2 ? DoubleOfferPopup : packs == 3 ? TripleOfferPopup : "";
-    default:
-        return "";
-    }
-}
-
 } // namespace
 
 PromotionManager::PromotionManager(MarketManager& marketManager,
@@ -77,7 +59,7 @@ Task<bool> PromotionManager::ShowPromotionPopup() {
 }
 
 Task<> PromotionManager::ShowOfferPopup() {
-    const std::string key = currentOffer ? PopupOf(*currentOffer) : "";
+    const std::string key = currentOffer ? currentOffer->PopupKey() : "";
     if (key.empty()) {
         return {};
     }

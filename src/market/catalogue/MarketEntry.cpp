@@ -1,5 +1,6 @@
 #include "market/catalogue/MarketEntry.h"
 
+#include "content/language/ILanguageController.h"
 #include "content/language/SystemLanguageExtension.h"
 #include "core/util/JsonExtensions.h"
 #include "market/catalogue/Countdown.h"
@@ -25,6 +26,10 @@ std::optional<std::string> MarketEntry::Title(SystemLanguage language) const {
         }
     }
     return std::nullopt;
+}
+
+std::string MarketEntry::Title(const Revizidur::LanguageSystem::ILanguageController& languageController) const {
+    return Title(languageController.Language().Value()).value_or(languageController.GetText("specialOffer"));
 }
 
 const Observable<std::int64_t>* MarketEntry::CalculatedTimeLeft() const {

@@ -13,6 +13,9 @@
 namespace Revizidur::JsonHelper {
 class JsonMembers;
 }
+namespace Revizidur::LanguageSystem {
+class ILanguageController;
+}
 
 namespace Com::Pelvanto::Nyra::Market {
 
@@ -37,6 +40,8 @@ struct MarketEntry {
     std::shared_ptr<Countdown> countdown;
 
     std::optional<std::string> Title(SystemLanguage language) const;
+    /// In the player's language; "Special Offer" when it has no title in that.
+    std::string Title(const Revizidur::LanguageSystem::ILanguageController& languageController) const;
 
     /// The milliseconds that are left, or null while nothing counts down. Ask again after each refresh of the market.
     const Observable<std::int64_t>* CalculatedTimeLeft() const;

@@ -1,11 +1,30 @@
 #include "market/catalogue/OfferModel.h"
 
 #include "core/util/JsonExtensions.h"
+#include "ui/popups/PopupConstants.h"
 
 namespace Com::Pelvanto::Nyra::Market {
 
 std::string OfferModel::ProcessedStoreId() const {
     return marketPackModels.empty() ? "" : marketPackModels.front().ProcessedStoreId();
+}
+
+std::string OfferModel::PopupKey() const {
+    using namespace PopupSystem::PopupConstants;
+    const size_t packs = marketPackModels.size();
+    switch (offerType) {
+    case OfferType::StarterPack:
+    case OfferType::OneTimeOffer:
+        return PromotionPopup;
+    case OfferType::RollingOffer:
+        return RollingOfferPopup;
+    case OfferType::ChooseYourOffer:
+        return ChooseYourOfferPopup;
+    case OfferType::MultiOffer:
+        return packs == 2 ? DoubleOfferPopup : packs == 3 ? TripleOfferPopup : "";
+    default:
+        return "";
+    }
 }
 
 void OfferModel::DescribeJson(Revizidur::JsonHelper::JsonMembers& members) {

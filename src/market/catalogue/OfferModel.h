@@ -18,6 +18,8 @@ struct OfferModel : MarketEntry {
 
     /// That of its first pack.
     std::string ProcessedStoreId() const;
+    /// The popup that sells it; empty for an offer that none can show.
+    std::string PopupKey() const;
 
     void DescribeJson(Revizidur::JsonHelper::JsonMembers& members);
 };

@@ -34,15 +34,16 @@ int OfferRotation::CurrentPack() const {
     return stored.is_number_integer() ? std::max(stored.get<int>(), 0) : 0;
 }
 
-bool OfferRotation::IsOnSale(OfferStep step) const {
-    if (Turn() != step.turn || step.position < 0 || step.position >= std::ssize(current->marketPackModels)) {
+bool OfferRotation::IsOnSale(const MarketPackModel& pack, OfferStep step) const {
+    if (Turn() != step.turn || step.position < 0 || step.position >= std::ssize(current->marketPackModels) ||
+        current->marketPackModels[step.position].storeId != pack.storeId) {
         return false;
     }
     switch (current->offerType) {
     case OfferType::RollingOffer:
         return step.position == CurrentPack();
     case OfferType::ChooseYourOffer:
-        return !IsBought(current->marketPackModels[static_cast<size_t>(step.position)]) && !IsChoiceUsedUp();
+        return !IsBought(pack) && !IsChoiceUsedUp();
     default:
         return true;
     }
@@ -65,11 +66,10 @@ void OfferRotation::Process() {
     onRefresh.Publish();
 }
 
-void OfferRotation::RecordPurchase(OfferStep step) {
-    if (!IsOnSale(step)) {
+void OfferRotation::RecordPurchase(const MarketPackModel& pack, OfferStep step) {
+    if (!IsOnSale(pack, step)) {
         return;
     }
-    const MarketPackModel& pack = current->marketPackModels[static_cast<size_t>(step.position)];
     bool isBoughtOut = !pack.canBuyMoreThanOnce;
     if (current->offerType == OfferType::RollingOffer) {
         prefs.currentOfferData[CurrentPackKey] = step.position + 1;

@@ -28,14 +28,16 @@ public:
 
     /// The pack of a rolling offer that is next.
     int CurrentPack() const;
-    /// Whether the step belongs to the running offer, and that offer's rules let it be bought now.
-    bool IsOnSale(OfferStep step) const;
+    /// Whether a pack of a choose-your-offer has been bought in its latest run.
+    bool IsBought(const MarketPackModel& pack) const;
+    /// Whether the pack is that step of the running offer, and the offer's rules let it be bought now.
+    bool IsOnSale(const MarketPackModel& pack, OfferStep step) const;
 
     void Replace(std::vector<OfferModel> newOffers);
     /// Resumes, ends or starts an offer as the dates say, and publishes OnRefresh.
     void Process();
     /// Moves the offer on, or ends it when it is bought out. Nothing for a step that is not on sale. Process follows.
-    void RecordPurchase(OfferStep step);
+    void RecordPurchase(const MarketPackModel& pack, OfferStep step);
 
 private:
     std::shared_ptr<OfferModel> OfferAt(int index) const;
@@ -44,7 +46,6 @@ private:
     void Run(std::shared_ptr<OfferModel> offer, std::int64_t milliseconds);
     void CompleteOffer();
     void EndTurn();
-    bool IsBought(const MarketPackModel& pack) const;
     bool IsChoiceUsedUp() const;
 
     MarketPrefs& prefs;

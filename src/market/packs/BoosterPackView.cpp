@@ -25,8 +25,7 @@ void BoosterPackView::ResetDataAdditional(const MarketPackModel& pack) {
             PelvantoLogger::LogError(fmt::format("There is no slot for {} in {}", item.currency, storeId));
         }
     }
-    title->SetText(
-        pack.Title(languageController->Language().Value()).value_or(languageController->GetText("specialOffer")));
+    title->SetText(pack.Title(*languageController));
 }
 
 Vec3 BoosterPackView::GetCurrencyPosition(Economy::CurrencyType currency) const {
