@@ -49,6 +49,12 @@ bool Bot::TapAny(std::initializer_list<std::string_view> pathEnds) {
     return false;
 }
 
+void Bot::PlayScene() {
+    if (const auto tactic = Tactics().find(World::Get().SceneName()); tactic != Tactics().end()) {
+        tactic->second(*this);
+    }
+}
+
 void Bot::Dismiss() {
     if (TapAny({"Agree", "Claim", "Collect", "Continue", "Next", "Close", "Ok", "Skip"})) {
         return;

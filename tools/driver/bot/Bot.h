@@ -25,6 +25,9 @@ public:
     /// Taps the first of these buttons that a tap would reach; false when there is none.
     bool TapAny(std::initializer_list<std::string_view> pathEnds);
 
+    /// Makes a move in the scene, whatever popups are open.
+    void PlayScene();
+
     /// Leaves the top popup by its most harmless button.
     void Dismiss();
 

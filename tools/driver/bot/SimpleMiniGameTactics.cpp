@@ -27,8 +27,8 @@ void FindSpotOnGlobe(Bot& bot) {
         bot.Game().Tap(Sight::ToScreen(*target).value());
     } else {
         bot.Game().Drag({screen / 2.0F, screen / 2.0F + Vec2(screen.y / 6, 0)}, 0.3);
+        bot.Game().Wait(1);
     }
-    bot.Game().Wait(1);
 }
 
 } // namespace

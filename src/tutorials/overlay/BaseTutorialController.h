@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/inject/Container.h"
+#include "tutorials/overlay/MovementState.h"
+#include "tutorials/overlay/TutorialObjects.h"
+#include "ui/popups/TutorialType.h"
+
+/// Makes `Controller` the script of a TutorialType. Write it in the class's .cpp, inside its namespace. The controller
+/// takes its services as constructor references.
+#define NYRA_TUTORIAL(type, Controller)                                                                                \
+    [[maybe_unused]] static const bool registered##Controller = BaseTutorialController::Register(                      \
+        PopupSystem::TutorialType::type, #Controller,                                                                  \
+        [](Container& services) -> std::unique_ptr<BaseTutorialController> { return services.Create<Controller>(); });
+
+namespace Platform {
+class Camera;
+class SpriteRenderer;
+} // namespace Platform
+namespace Revizidur::PopupSystem {
+class IPopupController;
+}
+namespace Com::Pelvanto::Nyra::AnalyticsSystem {
+class AnalyticsManager;
+}
+
+namespace Com::Pelvanto::Nyra::Tutorial {
+
+/// The script of one tutorial: numbered steps played on the live screen with the overlay's hand, heroine and texts.
+///
+/// It ends by Complete, by Skip, or by being abandoned (a scene change, another tutorial). However it ends, its
+/// lifetime ends, the actions given to OnReset run, and the overlay is cleared. The object outlives all of that, so it
+/// is safe to go on after calling Complete.
+class BaseTutorialController : public Owner {
+public:
+    using Maker = std::unique_ptr<BaseTutorialController> (*)(Container&);
+
+    static bool Register(PopupSystem::TutorialType type, std::string_view name, Maker make);
+    /// Throws for a type that has no controller.
+    static std::unique_ptr<BaseTutorialController> Create(PopupSystem::TutorialType type, Container& services);
+
+    virtual ~BaseTutorialController() = default;
+
+    /// Clears the overlay and runs step 0.
+    void Initialize(TutorialObjects objects);
+    /// Safe to repeat.
+    void Dispose();
+
+protected:
+    /// A number beyond the last step calls Complete.
+    virtual void Step(int number) = 0;
+    virtual void SkipTutorial() { tutorialObjects.onCompleted("Skip"); }
+
+    /// Both do nothing once the tutorial has ended.
+    void OnNext() { GoTo(step + 1); }
+    void GoTo(int number);
+    void Complete() const { tutorialObjects.onCompleted("Complete"); }
+
+    /// Lasts until the next step begins or the tutorial ends. Give it the step's subscriptions and waits.
+    Lifetime& ThisStep() { return thisStep; }
+    /// Puts something on the live screen back when the tutorial ends, newest first. That screen may be gone by then,
+    /// so capture Refs and test them.
+    void OnReset(std::function<void()> action) { GetLifetime().OnEnd(std::move(action)); }
+    void HideUntilReset(Node& node);
+
+    /// The active node whose path ends so. Throws when there is none; a step that throws ends the tutorial as a skip.
+    static Node& Find(std::string_view pathEnd);
+
+    // The overlay.
+
+    /// Hides the heroine, Next, the hand, the text and the dimming, and destroys the copies.
+    void ClearOverlay();
+    void ShowNyra(bool show, bool left = true);
+    void ShowNextButton(bool show) const { tutorialObjects.nextButton->SetActive(show); }
+    void ShowSkipButton(bool show) const { tutorialObjects.skipButton->SetActive(show); }
+    void SetSkipButtonPosition(bool bottom) const;
+    void Dim(bool dim) const { tutorialObjects.blackUiView->SetActive(dim); }
+    /// In the heroine's speech bubble.
+    void Speak(std::string_view tag, float y = 0) const;
+    /// In white across the top of the screen.
+    void Instruct(std::string_view tag, std::optional<Vec2> insets = {}) const;
+
+    HandView& Hand() const { return *tutorialObjects.handView; }
+    /// At a world position on any interface canvas.
+    void PointAt(Vec3 position, float delay = 0) const;
+    /// At the middle of a node of any interface canvas.
+    void PointAt(const Node& node, float delay = 0) const;
+    void PointAtNextButton() const;
+
+    /// Where the overlay has to put something to cover a point that `camera` shows.
+    Vec3 ToOverlay(const Camera& camera, Vec3 worldPosition) const;
+    /// The same for a place in canvas units from the middle of the screen.
+    Vec3 ToOverlay(Vec2 fromCenter) const;
+
+    /// A working copy of a live control, above the dimming and exactly over it, whichever camera shows it. It has the
+    /// control's template-set listeners and none of the others.
+    Node& CreateDummyView(const Node& control) const;
+    /// A button that looks like a sprite of the world, exactly over it.
+    Button& CreateSpriteDummy(const SpriteRenderer& renderer, const Camera& camera) const;
+
+    void ShowMovementPopup(std::function<void()> onCompleted, std::vector<MovementState> states) const;
+
+    Service<AnalyticsSystem::AnalyticsManager> analyticsManager;
+    Service<Revizidur::PopupSystem::IPopupController> popupController;
+    TutorialObjects tutorialObjects;
+    int step = 0;
+
+private:
+    void SkipTutorialClick();
+    void DestroyCreatedViews() const;
+
+    std::string_view name;
+    Lifetime thisStep;
+};
+
+} // namespace Com::Pelvanto::Nyra::Tutorial
