@@ -76,6 +76,15 @@ public:
     virtual bool IsAllMiniGamesCompleted(int storyId, int episodeId) const = 0;
     /// An analysis whose time is up becomes CanCollect by being read.
     virtual MiniGameModel GetMiniGame(int storyId, int episodeId, int miniGameId) = 0;
+    /// All the mini-games of an episode, in their order.
+    std::vector<MiniGameModel> GetMiniGames(const EpisodeModel& episode) {
+        std::vector<MiniGameModel> miniGames;
+        for (int index = 0; index < episode.numberOfMiniGames; ++index) {
+            const int miniGameId = GetMiniGameId(episode.storyId, episode.episodeId, index);
+            miniGames.push_back(GetMiniGame(episode.storyId, episode.episodeId, miniGameId));
+        }
+        return miniGames;
+    }
     virtual LevelCompletedResult CompleteMiniGame(const MiniGameModel& miniGame) = 0;
     virtual void SaveMiniGame(const MiniGameModel& miniGame) = 0;
     virtual std::optional<DialogModel> GetMiniGameDialog(int storyId, int episodeId, int miniGameId,

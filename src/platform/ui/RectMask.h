@@ -9,6 +9,8 @@ namespace Platform {
 class RectMask : public Mask {
 public:
     void Describe(Fields& fields) override;
+    void SetPadding(const Padding& value) { padding = value; }
+
     Rect Bounds() const override;
     void Apply(DrawList& list) override;
 

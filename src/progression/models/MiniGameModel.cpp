@@ -1,7 +1,6 @@
 #include "progression/models/MiniGameModel.h"
 
 #include "core/util/FindBy.h"
-#include "progression/definitions/MiniGameProps.h"
 
 namespace Com::Pelvanto::Nyra::LevelSystem {
 
@@ -9,8 +8,8 @@ const MiniGamePropertyModel* MiniGameModel::FindProperty(std::string_view key) c
     return Util::FindBy(properties, &MiniGamePropertyModel::key, key);
 }
 
-bool MiniGameModel::IsJustUnlocked() const {
-    const std::string* value = gameProgress.Find(MiniGameProps::JustUnlocked);
+bool MiniGameModel::IsSet(std::string_view key) const {
+    const std::string* value = gameProgress.Find(key);
     return value != nullptr && (*value == "True" || *value == "true");
 }
 

@@ -27,8 +27,10 @@ struct MiniGameModel : MiniGameProgress {
 
     /// Null when the mini-game has no such property.
     const MiniGamePropertyModel* FindProperty(std::string_view key) const;
+    /// Whether the saved value under `key` says true.
+    bool IsSet(std::string_view key) const;
     /// Its secret object was found, and the player has not been shown that yet.
-    bool IsJustUnlocked() const;
+    bool IsJustUnlocked() const { return IsSet(MiniGameProps::JustUnlocked); }
 };
 
 } // namespace Com::Pelvanto::Nyra::LevelSystem

@@ -9,6 +9,10 @@ class AnimatedFile final : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    /// Its scale where it flies in from.
+    float CloseScale() const { return closeScale; }
+    void SetCloseScale(float value) { closeScale = value; }
+
     void ResetView();
 
     /// Flies in from `position`, in the world; without one it is in its place at once.
