@@ -20,6 +20,7 @@ using Revizidur::Plx::Leaderboard::IPlxLeaderboardController;
 using Revizidur::PopupSystem::IPopupController;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 constexpr const char* Board = "Daily";
 
@@ -49,16 +50,6 @@ protected:
     }
 
     BaseLeaderboardPanel& Panel() { return *Ref(popup->GetInChildren<BaseLeaderboardPanel>(true)); }
-
-    static std::vector<std::string> TextsOf(const std::string& part, const std::string& label = "") {
-        std::vector<std::string> texts;
-        for (const Driver::Sight::Text& text : Driver::Sight::Texts()) {
-            if (const std::string path = text.node->Path(); path.contains('/' + part + '/') && path.ends_with(label)) {
-                texts.push_back(text.text);
-            }
-        }
-        return texts;
-    }
 
     /// The places in view, which must follow one another.
     static std::vector<int> Places() {
@@ -165,6 +156,25 @@ TEST_F(LeaderboardTest, APastVersionIsReadInPlaceOfTheCurrentOne) {
         game->Wait(1);
         EXPECT_EQ(TextsOf("Rows", "Name").at(0) == player, version == yesterday);
     }
+}
+
+TEST_F(LeaderboardTest, LoggingInRenamesThePlayerAndOffersToShareThePlace) {
+    TakePlace(3);
+    Show();
+    const std::vector<std::string> anonymous = TextsOf("PlayerRow", "Name");
+    EXPECT_FALSE(Driver::Sight::FindButton("Share"));
+    Tap("Login");
+    Tap("StandInLogIn");
+    Until({.popup = "ConnectionSuccessPopup"});
+    Play({.button = "Share"});
+
+    EXPECT_FALSE(Driver::Sight::FindButton("Login"));
+    const std::string name = TextsOf("PlayerRow", "Name").at(0);
+    EXPECT_NE(name, anonymous.at(0));
+    EXPECT_THAT(TextsOf("Rows", "Name"), Contains(name));
+    Tap("Share");
+    Until({.button = "StandInClose"});
+    EXPECT_THAT(Texts(), Contains(HasSubstr(name + " is detective no. 3")));
 }
 
 } // namespace

@@ -53,17 +53,6 @@ protected:
             Get<IPopupController>().OpenAsync(popup, {{"levelCompleteStatus", status}, {"leaderboardId", "Daily"}}));
     }
 
-    /// The texts below the nodes of that name.
-    static std::vector<std::string> TextsOf(const std::string& name) {
-        std::vector<std::string> texts;
-        for (const Driver::Sight::Text& text : Driver::Sight::Texts()) {
-            if ((text.node->Path() + '/').contains('/' + name + '/')) {
-                texts.push_back(text.text);
-            }
-        }
-        return texts;
-    }
-
     std::vector<std::string> Calls(std::string_view service) {
         std::vector<std::string> calls;
         for (const ServiceCall& call : game->GetEngine().standIns.TakeCalls()) {

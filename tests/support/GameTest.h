@@ -45,6 +45,18 @@ protected:
         return texts;
     }
 
+    /// Those at or below a node of that name; with a `label`, only from nodes whose names end so.
+    static std::vector<std::string> TextsOf(const std::string& name, std::string_view label = {}) {
+        std::vector<std::string> texts;
+        for (const Driver::Sight::Text& text : Driver::Sight::Texts()) {
+            if (const std::string path = text.node->Path();
+                (path + '/').contains('/' + name + '/') && path.ends_with(label)) {
+                texts.push_back(text.text);
+            }
+        }
+        return texts;
+    }
+
     template <class T>
     T& Get() {
         return game->Get<T>();
