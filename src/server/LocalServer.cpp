@@ -2,7 +2,11 @@
 
 #include "platform/assets/ContentStore.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/WebClient.h"
+#include "platform/async/WorkerPool.h"
 #include "platform/local/LocalServices.h"
+#include "platform/render/Sprite.h"
+#include "server/LiveFunctions.h"
 
 namespace Com::Pelvanto::Nyra::LocalServer {
 
@@ -14,6 +18,11 @@ Task<StandInCatalog> LoadCatalog() {
 
 Task<Json> LoadReply(std::string key) {
     co_return Json::parse((co_await ContentStore::Get().Load<TextAsset>(std::move(key)))->text);
+}
+
+Task<std::string> LoadJpeg(std::string key) {
+    const SpritePtr picture = co_await ContentStore::Get().Load<Sprite>(std::move(key));
+    co_return co_await RunInBackground([pixels = picture->GetTexture()->Pixels()] { return pixels.EncodeJpeg(); });
 }
 
 Json GetToken(LocalServices& services, const Json& request) {
@@ -36,6 +45,9 @@ void Install(LocalServices& services) {
     DeployFixedReplies(services);
     services.Deploy("getNyraToken",
                     [&services](const Json& request) { return Task<Json>::FromResult(GetToken(services, request)); });
+    services.Deploy("getNyraDailyChallenge", [](const Json&) { return LiveFunctions::GetDailyChallenge(); });
+    services.Deploy("getNyraEvents", [](const Json&) { return LiveFunctions::GetEvents(); });
+    WebClient::Get().Serve("https://news.nyra.invalid/picture.jpg", [] { return LoadJpeg("NewsletterPicture"); });
 }
 
 } // namespace Com::Pelvanto::Nyra::LocalServer

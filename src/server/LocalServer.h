@@ -10,8 +10,8 @@ class LocalServices;
 /// leaderboards and the cloud functions. Nothing else in the game may include this folder.
 namespace Com::Pelvanto::Nyra::LocalServer {
 
-/// Needs the ContentStore. Every file asset labelled "CloudFunction" becomes the reply of the function that its key
-/// names; functions that work out their reply are deployed here by hand.
+/// Needs the ContentStore and the WebClient. Every file asset labelled "CloudFunction" becomes the reply of the
+/// function that its key names; functions that work out their reply are deployed here by hand.
 void Install(LocalServices& services);
 
 } // namespace Com::Pelvanto::Nyra::LocalServer

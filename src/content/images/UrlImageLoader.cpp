@@ -15,6 +15,12 @@ constexpr std::string_view NameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHI
 constexpr std::string_view Png = ".png";
 constexpr std::string_view Jpg = ".jpg";
 
+void RequireWebAddress(const std::string& url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        throw WebError("Not a web address: " + url);
+    }
+}
+
 SpritePtr Decode(std::string_view bytes) {
     const auto texture = std::make_shared<Texture>(Bitmap::Decode(bytes, UrlImageLoader::PixelLimit));
     const Vec2 size = texture->Size();
@@ -32,9 +38,7 @@ Task<SpritePtr> UrlImageLoader::GetImageFromUrl(std::string url) {
     if (const auto loaded = loadedSprites.find(url); loaded != loadedSprites.end()) {
         co_return loaded->second;
     }
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
-        throw WebError("Not a web address: " + url);
-    }
+    RequireWebAddress(url);
     SpritePtr sprite = co_await LoadCachedImage(url);
     if (!sprite) {
         sprite = co_await LoadImageFromUrl(url);
@@ -66,6 +70,7 @@ Task<SpritePtr> UrlImageLoader::LoadCachedImage(std::string url) {
 }
 
 Task<SpritePtr> UrlImageLoader::LoadImageFromUrl(std::string url) {
+    RequireWebAddress(url);
     std::string bytes = co_await WebClient::Get().Fetch({.url = url, .byteLimit = ByteLimit});
     co_return co_await RunInBackground([bytes = std::move(bytes)] { return Decode(bytes); });
 }

@@ -23,13 +23,14 @@ public:
 
     /// Never null. Fails for anything but an http or https address of a picture within the limits.
     Task<std::shared_ptr<Sprite>> GetImageFromUrl(std::string url);
+    /// The same, but always from the web, and kept nowhere.
+    Task<std::shared_ptr<Sprite>> LoadImageFromUrl(std::string url);
 
     /// The address's own "name.png" or "name.jpg" when it ends in one; otherwise its SHA-256 and ".png".
     static std::string GetFileName(std::string_view url);
 
 private:
     Task<std::shared_ptr<Sprite>> LoadCachedImage(std::string url);
-    Task<std::shared_ptr<Sprite>> LoadImageFromUrl(std::string url);
     void SaveImage(const Sprite& sprite, std::string_view url) const;
 
     std::map<std::string, std::shared_ptr<Sprite>> loadedSprites;

@@ -15,6 +15,7 @@
 #include "core/util/BackoffFunction.h"
 #include "core/util/PelvantoLogger.h"
 #include "engagement/notifications/INotificationManager.h"
+#include "liveops/newsletter/NewsletterManager.h"
 #include "market/ads/IAdController.h"
 #include "market/catalogue/LiveMarketManager.h"
 #include "online/backend/FirebaseAnalyticsWrapper.h"
@@ -129,6 +130,7 @@ bool BootGate::CheckLoaded() const {
            services.Get<IMusicController>().IsLoaded().Value() &&
            services.Get<Backend::FirebaseWrapper>().Status().Value() != Backend::FirebaseStatus::Waiting &&
            services.Get<Market::LiveMarketManager>().IsReady().Value() &&
+           services.Get<LiveSystem::Newsletter::NewsletterManager>().IsReady().Value() &&
            services.Get<LiveSystem::RemoteConfigManager>().IsReady().Value() && levelSystemController.IsReady().Value();
 }
 

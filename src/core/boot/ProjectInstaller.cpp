@@ -19,6 +19,7 @@
 #include "economy/EconomyInstaller.h"
 #include "engagement/notifications/NotificationInstallers.h"
 #include "engagement/prompts/PromptChain.h"
+#include "liveops/LiveOpsInstaller.h"
 #include "market/MarketInstaller.h"
 #include "market/ads/AdInstallers.h"
 #include "market/store/PurchaseSystemInstaller.h"
@@ -68,6 +69,7 @@ void BindMarket(Container& container) {
 
 void BindLiveSystem(Container& container) {
     container.Bind<LiveSystem::RemoteConfigManager>();
+    LiveSystem::LiveOpsInstaller::Install(container);
     container.Bind<LiveSystem::PlxManager>();
     container.BindLazy<LiveSystem::ConnectionManager>();
     container.Bind<Backend::FirebaseUserHelper>();

@@ -58,6 +58,7 @@ inline constexpr std::string_view BoosterPrefs = "booster";
 inline constexpr std::string_view InventoryPrefs = "inventory";
 inline constexpr std::string_view CurrencyModifierPrefs = "currencyModifier";
 inline constexpr std::string_view WeeklyLastDatePref = "Weekly_Best_Detectives_Date";
+inline constexpr std::string_view WeeklyEndDatePref = "Weekly_Best_Detectives_End";
 inline constexpr std::string_view WeeklyPref = "Weekly_Best_Detectives";
 inline constexpr std::string_view CollectionPrefs = "unlockedCollections";
 inline constexpr std::string_view CollectionClaimedPrefs = "claimedSubCollections";

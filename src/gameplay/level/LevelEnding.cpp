@@ -9,6 +9,7 @@
 #include "core/util/ProjectConstants.h"
 #include "economy/balances/StarSystem.h"
 #include "economy/currency/CurrencyHelper.h"
+#include "economy/debts/DebtLedger.h"
 #include "economy/loot/LevelRewardHelper.h"
 #include "engagement/notifications/ILocalNotificationController.h"
 #include "gameplay/level/InterstitialRule.h"
@@ -16,6 +17,8 @@
 #include "gameplay/level/LevelContext.h"
 #include "gameplay/scoring/CandyStarUtility.h"
 #include "gameplay/scoring/LevelPlay.h"
+#include "liveops/challenge/IDailyChallengeManager.h"
+#include "liveops/weekly/IWeeklyScoreManager.h"
 #include "online/leaderboards/IPlxLeaderboardController.h"
 #include "online/leaderboards/LeaderboardConstants.h"
 #include "platform/async/Wait.h"
@@ -25,6 +28,7 @@ namespace Com::Pelvanto::Nyra::Gameplay {
 
 using namespace AnalyticsSystem::AnalyticsConstants;
 using namespace CandyStarUtility;
+using namespace LiveSystem::WeeklyScoreConstants;
 using LevelSystem::LevelCompletedResult;
 
 namespace {
@@ -57,11 +61,14 @@ LevelEnding::LevelEnding(Manager::GameManager& gameManager, LevelSystem::ILevelS
                          Revizidur::Plx::Leaderboard::IPlxLeaderboardController& leaderboardController,
                          Revizidur::LanguageSystem::ILanguageController& languageController,
                          Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController,
+                         LiveSystem::IDailyChallengeManager& dailyChallengeManager,
+                         LiveSystem::IWeeklyScoreManager& weeklyScoreManager, Economy::DebtLedger& debts,
                          LevelAnalytics& analytics)
     : gameManager(gameManager), levelSystemController(levelSystemController), levelRewardHelper(levelRewardHelper),
       starSystem(starSystem), currencyHelper(currencyHelper), remoteConfigManager(remoteConfigManager),
       leaderboardController(leaderboardController), languageController(languageController),
-      localNotificationController(localNotificationController), analytics(analytics) {}
+      localNotificationController(localNotificationController), dailyChallengeManager(dailyChallengeManager),
+      weeklyScoreManager(weeklyScoreManager), debts(debts), analytics(analytics) {}
 
 LevelCompleteStatus LevelEnding::Settle(const LevelContext& context, const LevelPlay& play, LevelPar par) {
     LevelCompleteStatus status = Score(context, play, par);
@@ -85,7 +92,14 @@ Task<> LevelEnding::PostScore(LevelContext context, float totalScore) {
         AddScore(context.challenge ? context.challenge->leaderboardId
                                    : SocialServices::LeaderboardConstants::GetStoryLeaderboardId(context.level),
                  totalScore);
+    Economy::Debt result;
+    if (context.challenge) {
+        result = debts.Owe([manager = &dailyChallengeManager, id = context.challenge->challengeId, rank, totalScore] {
+            manager->CompleteChallenge(id, rank.IsSucceeded() ? rank.Result() : NoRank, totalScore);
+        });
+    }
     co_await EndsWithin(rank, MostSecondsToPost);
+    result.Settle();
 }
 
 void LevelEnding::ProcessGameEnded(const LevelContext& context, const LevelPlay& play, LevelCompleteStatus& status) {
@@ -117,6 +131,7 @@ void LevelEnding::ProcessGameEnded(const LevelContext& context, const LevelPlay&
         starSystem.Add(newStars - prevStars, AnalyticsGameStar, level.Detail());
         analytics.LogStarEvent(context, newStars);
     }
+    weeklyScoreManager.AddScore(CompleteLevelScore).Forget();
 }
 
 void LevelEnding::ProcessChallengeEnded(const LevelContext& context, const LevelPlay& play,
@@ -125,6 +140,7 @@ void LevelEnding::ProcessChallengeEnded(const LevelContext& context, const Level
     status.targetCandy = MaxCandy;
     status.rewards = Economy::LevelRewardHelper::GetChallengeReward(context.challenge.value());
     analytics.LogCompleteEvent(context, play, status.totalCandy);
+    weeklyScoreManager.AddScore(CompleteDailyChallengeScore).Forget();
     SetClaimNotification().Forget();
 }
 

@@ -18,6 +18,7 @@ class IPlxLeaderboardController;
 
 namespace Com::Pelvanto::Nyra::Economy {
 class CurrencyHelper;
+class DebtLedger;
 class LevelRewardHelper;
 class StarSystem;
 } // namespace Com::Pelvanto::Nyra::Economy
@@ -27,8 +28,10 @@ class ILevelSystemController;
 }
 
 namespace Com::Pelvanto::Nyra::LiveSystem {
+class IDailyChallengeManager;
+class IWeeklyScoreManager;
 class RemoteConfigManager;
-}
+} // namespace Com::Pelvanto::Nyra::LiveSystem
 
 namespace Com::Pelvanto::Nyra::Manager {
 class GameManager;
@@ -55,11 +58,14 @@ public:
                 Revizidur::Plx::Leaderboard::IPlxLeaderboardController& leaderboardController,
                 Revizidur::LanguageSystem::ILanguageController& languageController,
                 Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController,
+                LiveSystem::IDailyChallengeManager& dailyChallengeManager,
+                LiveSystem::IWeeklyScoreManager& weeklyScoreManager, Economy::DebtLedger& debts,
                 LevelAnalytics& analytics);
 
     /// Records and grants everything at once, without a wait. Call it once for a play.
     LevelCompleteStatus Settle(const LevelContext& context, const LevelPlay& play, LevelPar par);
     /// Posts the total to the level's leaderboard. It never fails, and gives up on a slow connection.
+    /// A challenge's result is recorded however the wait ends.
     Task<> PostScore(LevelContext context, float totalScore);
 
 private:
@@ -79,6 +85,9 @@ private:
     Revizidur::Plx::Leaderboard::IPlxLeaderboardController& leaderboardController;
     Revizidur::LanguageSystem::ILanguageController& languageController;
     Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController;
+    LiveSystem::IDailyChallengeManager& dailyChallengeManager;
+    LiveSystem::IWeeklyScoreManager& weeklyScoreManager;
+    Economy::DebtLedger& debts;
     LevelAnalytics& analytics;
 };
 

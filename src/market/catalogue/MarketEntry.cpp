@@ -2,8 +2,8 @@
 
 #include "content/language/ILanguageController.h"
 #include "content/language/SystemLanguageExtension.h"
+#include "core/util/Countdown.h"
 #include "core/util/JsonExtensions.h"
-#include "market/catalogue/Countdown.h"
 
 namespace Com::Pelvanto::Nyra::Market {
 

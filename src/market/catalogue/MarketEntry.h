@@ -17,9 +17,11 @@ namespace Revizidur::LanguageSystem {
 class ILanguageController;
 }
 
-namespace Com::Pelvanto::Nyra::Market {
-
+namespace Com::Pelvanto::Nyra::Util {
 class Countdown;
+}
+
+namespace Com::Pelvanto::Nyra::Market {
 
 struct MarketTitleText {
     SystemLanguage key = SystemLanguage::English;
@@ -37,7 +39,7 @@ struct MarketEntry {
     std::optional<std::map<std::string, std::string>> title;
 
     /// Replaced whenever the market is processed again.
-    std::shared_ptr<Countdown> countdown;
+    std::shared_ptr<Util::Countdown> countdown;
 
     std::optional<std::string> Title(SystemLanguage language) const;
     /// In the player's language; "Special Offer" when it has no title in that.

@@ -1,7 +1,7 @@
 #include "market/catalogue/PackCatalogue.h"
 
+#include "core/util/Countdown.h"
 #include "core/util/DateTimeHelper.h"
-#include "market/catalogue/Countdown.h"
 #include "market/catalogue/MarketPrefs.h"
 #include "market/catalogue/PackRules.h"
 #include "market/targeting/Condition.h"
@@ -79,7 +79,8 @@ bool PackCatalogue::Target(const UserAttributesData& profile) {
 
 void PackCatalogue::Process(MarketPackModel& pack) {
     PackRules(pack, prefs, GetTime()).Process();
-    pack.countdown = pack.updatedTimeLeft > 0 ? std::make_shared<Countdown>(pack.updatedTimeLeft, onExpired) : nullptr;
+    pack.countdown =
+        pack.updatedTimeLeft > 0 ? std::make_shared<Util::Countdown>(pack.updatedTimeLeft, onExpired) : nullptr;
 }
 
 } // namespace Com::Pelvanto::Nyra::Market

@@ -1,10 +1,10 @@
 #include "market/offers/OfferRotation.h"
 
 #include "core/remote/RemoteConfig.h"
+#include "core/util/Countdown.h"
 #include "core/util/DateTimeHelper.h"
 #include "core/util/TimeFormatter.h"
 #include "core/util/TimeParser.h"
-#include "market/catalogue/Countdown.h"
 #include "market/catalogue/MarketPrefs.h"
 
 namespace Com::Pelvanto::Nyra::Market {
@@ -129,7 +129,7 @@ void OfferRotation::Run(std::shared_ptr<OfferModel> offer, std::int64_t millisec
     }
     current = std::move(offer);
     if (current) {
-        current->countdown = std::make_shared<Countdown>(milliseconds, onExpired);
+        current->countdown = std::make_shared<Util::Countdown>(milliseconds, onExpired);
     }
 }
 

@@ -14,6 +14,9 @@ Task<std::string> WebClient::Fetch(WebRequest request) {
     if (gate) {
         co_await gate(request);
     }
+    if (const auto found = served.find(request.url); found != served.end()) {
+        co_return co_await found->second();
+    }
     Transfer transfer(request);
     for (bool whole = false; !whole;) {
         RequireNetwork(request);

@@ -5,6 +5,7 @@
 #include "platform/async/Task.h"
 
 #include <filesystem>
+#include <map>
 
 namespace Platform {
 
@@ -15,6 +16,8 @@ class WebClient final : public Ambient<WebClient>, public Owner {
 public:
     /// Awaited before a request is sent. It can hold the request back, or throw to fail it.
     using Gate = std::function<Task<>(const WebRequest&)>;
+    /// Yields the body of a reply.
+    using Handler = std::function<Task<std::string>()>;
 
     explicit WebClient(const Network& network) : network(network) {}
     ~WebClient() { GetLifetime().End(); }
@@ -24,6 +27,9 @@ public:
 
     void SetGate(Gate value) { gate = std::move(value); }
 
+    /// Answers an address from inside the process, for a stand-in. The network and the gate count as for any other.
+    void Serve(std::string url, Handler handler) { served[std::move(url)] = std::move(handler); }
+
     /// The file:// address of a path.
     static std::string AddressOf(const std::filesystem::path& path);
 
@@ -32,6 +38,7 @@ private:
 
     const Network& network;
     Gate gate;
+    std::map<std::string, Handler> served;
 };
 
 } // namespace Platform

@@ -1,13 +1,13 @@
-#include "market/catalogue/Countdown.h"
+#include "core/util/Countdown.h"
 
 #include "platform/async/FrameLoop.h"
 
-namespace Com::Pelvanto::Nyra::Market {
+namespace Com::Pelvanto::Nyra::Util {
 
 namespace {
 
 constexpr double MillisecondsInSecond = 1000;
-/// Far beyond any sale, and safe to turn into an integer again.
+/// Far beyond any sale or event, and safe to turn into an integer again.
 constexpr double Longest = 1e18;
 
 } // namespace
@@ -28,4 +28,4 @@ void Countdown::Tick() {
     std::exchange(onExpired, nullptr)();
 }
 
-} // namespace Com::Pelvanto::Nyra::Market
+} // namespace Com::Pelvanto::Nyra::Util

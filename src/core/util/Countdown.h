@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace Com::Pelvanto::Nyra::Market {
+namespace Com::Pelvanto::Nyra::Util {
 
 /// Counts milliseconds down in unscaled time, for as long as it exists.
 class Countdown {
@@ -24,4 +24,4 @@ private:
     Lifetime ticking;
 };
 
-} // namespace Com::Pelvanto::Nyra::Market
+} // namespace Com::Pelvanto::Nyra::Util

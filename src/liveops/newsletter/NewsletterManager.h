@@ -1,0 +1,42 @@
+#pragma once
+
+#include "liveops/newsletter/NewsletterModel.h"
+#include "platform/async/Observable.h"
+#include "platform/async/Task.h"
+
+#include <optional>
+
+namespace Revizidur::PopupSystem {
+class IPopupController;
+}
+
+namespace Com::Pelvanto::Nyra::Backend {
+class FirebaseWrapper;
+}
+
+namespace Com::Pelvanto::Nyra::LiveSystem::Newsletter {
+
+/// Fetches the newsletter once the backend is ready, and has each version of it shown once.
+class NewsletterManager final : public Owner {
+public:
+    NewsletterManager(Backend::FirebaseWrapper& firebaseWrapper,
+                      Revizidur::PopupSystem::IPopupController& popupController);
+
+    /// Turns true when the fetch has ended in any way or is slow, and when the backend has failed.
+    const Observable<bool>& IsReady() const { return isReady; }
+
+    /// Queues the popup if there is news, which then counts as read. Yields whether it did.
+    Task<bool> ShowNewsletterPopup();
+
+private:
+    Task<> Start();
+    Task<> Fetch();
+
+    Backend::FirebaseWrapper& firebaseWrapper;
+    Revizidur::PopupSystem::IPopupController& popupController;
+    Observable<bool> isReady;
+    /// The newsletter that is still to be shown.
+    std::optional<NewsletterModel> currentNewsletterData;
+};
+
+} // namespace Com::Pelvanto::Nyra::LiveSystem::Newsletter
