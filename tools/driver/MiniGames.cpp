@@ -5,7 +5,6 @@
 #include "driver/Sight.h"
 #include "minigames/host/MiniGameManager.h"
 #include "progression/ILevelSystemController.h"
-#include "ui/popups/IPopupController.h"
 
 namespace Driver::MiniGames {
 
@@ -29,15 +28,18 @@ void Start(GameSession& game, int miniGameId) {
 }
 
 void SkipToPlay(GameSession& game) {
-    while (game.RunUntil([] { return IsPlaying() || Sight::FindButton("Skip"); }) && !IsPlaying()) {
-        game.Tap("Skip");
+    while (game.RunUntil([] { return IsPlaying() || Sight::FindButton("Next"); }) && !IsPlaying()) {
+        game.Tap("Next");
         game.Wait(SettleSeconds);
     }
     if (!IsPlaying()) {
         throw std::runtime_error("The mini-game did not begin");
     }
     game.Wait(SettleSeconds);
-    game.Await(game.Get<Revizidur::PopupSystem::IPopupController>().CloseAllAsync());
+    if (Sight::FindButton("TutorialSkip")) {
+        game.Tap("TutorialSkip");
+        game.Wait(SettleSeconds);
+    }
 }
 
 bool IsPlaying() {

@@ -27,6 +27,13 @@ constexpr std::pair<int, MiniGameType> TaughtMiniGames[] = {
     {1002, MiniGameType::Cleaning}, {3000, MiniGameType::FindTwo},   {3003, MiniGameType::GlobePoint},
     {4000, MiniGameType::Click},    {101000, MiniGameType::Organize}};
 
+constexpr std::pair<MiniGameType, std::string_view> RequiredProperties[] = {
+    {MiniGameType::MatchObject, MiniGameProps::PrefabName},
+    {MiniGameType::Puzzle, MiniGameProps::PrefabName},
+    {MiniGameType::TurnPage, MiniGameProps::ImageName},
+    {MiniGameType::Cleaning, MiniGameProps::PrefabName},
+    {MiniGameType::Click, MiniGameProps::PrefabName}};
+
 /// Tests one part of the definitions, and reports faults under that part's name.
 class Inspector {
 public:
@@ -114,6 +121,10 @@ private:
             const MiniGamePropertyData* duration = property(MiniGameProps::Duration);
             Expect(duration != nullptr && duration->valueType == ValueType::Float,
                    "an analysis needs a `duration` such as 120.0");
+        }
+        for (const auto& [type, key] : RequiredProperties) {
+            Expect(miniGame.miniGameType != type || property(key) != nullptr,
+                   fmt::format("mini-game {} needs the property `{}`", miniGame.miniGameId, key));
         }
         if (const auto* prefab = property(MiniGameProps::PrefabName)) {
             ExpectTemplate(prefab->value);
