@@ -4,6 +4,7 @@
 #include "core/util/FindBy.h"
 #include "economy/currency/CurrencyExtensions.h"
 #include "home/meta/FirstRepair.h"
+#include "home/meta/level/MetaGameLevelHolder.h"
 #include "progression/definitions/MetaGameData.h"
 #include "progression/definitions/MiniGameProps.h"
 #include "progression/definitions/StoriesData.h"
@@ -66,6 +67,8 @@ public:
 
     void Inspect(const MetaGameBuildingData& building) const {
         Inspect(building.metaGameIntro);
+        Expect(building.floorTags.empty() || std::ssize(building.floorTags) == building.numberOfFloors,
+               "name every floor or none");
         for (const FloorTag& floor : building.floorTags) {
             ExpectTag(floor.tag);
         }
@@ -73,6 +76,7 @@ public:
             Expect(level.floorNumber >= 0 && level.floorNumber < building.numberOfFloors, "a level is on no floor");
             Inspect(level.metaGameLevelIntro);
             Inspect(level.metaGameLevelOutro);
+            InspectRoom(building.buildingId, level);
             for (const MetaGameObjectData& object : level.metaGameObjects) {
                 Inspect(object);
             }
@@ -134,6 +138,21 @@ private:
         }
         for (const DialogPair& pair : miniGame.dialogs) {
             Inspect(pair.dailogInfo);
+        }
+    }
+
+    void InspectRoom(int buildingId, const MetaGameLevelData& level) const {
+        const std::string key = Util::Constants::AtlasConstants::GetMetaGameAtlas(buildingId, level.levelId);
+        const std::shared_ptr<Platform::Node> room = content.Read<Platform::Node>(key);
+        const auto* holder = room ? room->Get<MetaGame::MetaGameLevelHolder>() : nullptr;
+        Expect(holder != nullptr && !holder->StaticObjects().empty(),
+               key + " must be a template that uses MansionRoom");
+        Expect(content.HasSprite(key + "/Thumbnail"), key + " has no thumbnail");
+        ExpectTag(fmt::format("MetaGame_{}_Name", key));
+        for (const MetaGameObjectData& object : level.metaGameObjects) {
+            Expect(holder == nullptr || holder->GetObject(object.id) != nullptr,
+                   fmt::format("{} does not show object {}", key, object.id));
+            ExpectTag(fmt::format("MetaGame_{}_Object_{}", key, object.id));
         }
     }
 

@@ -1,0 +1,43 @@
+#include "progression/features/ProgressFeatureManager.h"
+#include "tutorials/home/FeatureTutorialController.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/topbar/TopCanvas.h"
+
+namespace Com::Pelvanto::Nyra::Tutorial {
+
+/// Has the player start their first daily challenge.
+class DailyChallengeTutorialController final : public FeatureTutorialController {
+public:
+    DailyChallengeTutorialController(TopBar::TopCanvas& topCanvas,
+                                     Manager::Progress::ProgressFeatureManager& progressFeatureManager)
+        : FeatureTutorialController(topCanvas), progressFeatureManager(progressFeatureManager) {}
+
+private:
+    void MarkDone() override { progressFeatureManager.CompleteDailyChallengeTutorial(); }
+
+    void Step(int number) override {
+        switch (number) {
+        case 0:
+            HideTopBar();
+            HideUntilReset(Find("TopLayout"));
+            return OnNext();
+        case 1:
+            return Introduce("tutorial_daily_challenge_0");
+        case 2:
+            return ShowHomeButton("BottomLayout/DailyChallengeButton", "tutorial_daily_challenge_1");
+        case 3:
+            return AwaitPopup(PopupSystem::PopupConstants::DailyChallengePopup);
+        case 4:
+            // Only a challenge that can be played shows this button.
+            return ShowPopupButton("Panel/PlayButton", "tutorial_daily_challenge_2");
+        default:
+            return Finish();
+        }
+    }
+
+    Manager::Progress::ProgressFeatureManager& progressFeatureManager;
+};
+
+NYRA_TUTORIAL(DailyChallenge, DailyChallengeTutorialController)
+
+} // namespace Com::Pelvanto::Nyra::Tutorial

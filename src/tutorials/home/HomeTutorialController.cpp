@@ -1,0 +1,55 @@
+#include "tutorials/home/HomeTutorialController.h"
+
+#include "platform/async/Wait.h"
+#include "platform/ui/Image.h"
+#include "ui/popups/IPopupController.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/topbar/TopCanvas.h"
+
+namespace Com::Pelvanto::Nyra::Tutorial {
+
+void HomeTutorialController::HideTopBar() {
+    topCanvas.ShowAll(false);
+    OnReset([bar = Ref(&topCanvas)] {
+        if (bar) {
+            bar->ShowAll(true);
+        }
+    });
+}
+
+void HomeTutorialController::Introduce(std::string_view tag) {
+    BeginStep(true);
+    ShowNyra(true);
+    ShowNextButton(true);
+    Speak(tag);
+    PointAtNextButton();
+}
+
+void HomeTutorialController::BeginStep(bool dim) {
+    ClearOverlay();
+    Dim(dim);
+    Node& shield = tutorialObjects.createdViews->AddChild("Shield");
+    shield.SetAnchors(Vec2(0), Vec2(1));
+    shield.Add<Image>().SetAlpha(0);
+}
+
+void HomeTutorialController::AwaitTap(Button& button, std::function<void()> action) {
+    PointAt(button.GetNode());
+    button.OnClick().Subscribe(ThisStep(), [this, action = std::move(action)] {
+        action();
+        OnNext();
+    });
+}
+
+Task<> HomeTutorialController::Reopen(Lifetime& /*stepLifetime*/) {
+    // The screen beneath hears of the same popup, and must have had its turn.
+    co_await NextFrame();
+    if (co_await popupController->OpenTopAsync(PopupSystem::PopupConstants::TutorialPopup, {{"continueTutorial", true}},
+                                               true)) {
+        OnNext();
+    } else {
+        SkipTutorial();
+    }
+}
+
+} // namespace Com::Pelvanto::Nyra::Tutorial

@@ -1,0 +1,53 @@
+#include "economy/inventory/InventorySystem.h"
+#include "home/meta/MetaGameManager.h"
+#include "support/HomeTest.h"
+
+namespace Com::Pelvanto::Nyra::Tutorial {
+namespace {
+
+using namespace Driver;
+using Economy::ItemType;
+
+class HomeTutorialTest : public Testing::HomeTest {
+protected:
+    /// The player has won two levels, which is when the first repair is taught.
+    void SetUp() override {
+        Play({.scene = "Intro"});
+        Levels().MetaGameIntroDialogRead(0);
+        Levels().CompleteLevel(Levels().GetClueLevel(0, 0, 0));
+        Levels().CompleteLevel(Levels().GetLevel(0, 0, 0));
+    }
+
+    int Held(ItemType item) { return Get<Economy::InventorySystem>().GetAmount(item); }
+};
+
+TEST_F(HomeTutorialTest, TheFirstRepairIsPaidForAndLeadsBackToTheStory) {
+    Arrive(Status::FromGame);
+    ASSERT_EQ(Sight::TopPopup(*game), "TutorialPopup");
+    EXPECT_EQ(Held(ItemType::Cloth), 1);
+    Play({.button = "CreatedViews/ContinueButton"});
+    EXPECT_EQ(Progress::Repairs(*game), 1);
+    EXPECT_EQ(Held(ItemType::Cloth), 0);
+
+    Tap("CreatedViews/ContinueButton");
+    game->Wait(1);
+    EXPECT_EQ(SelectedTab(), Dashboard::UI::StoryTab);
+    EXPECT_FALSE(Popups().IsPopupActive("TutorialPopup") || Find<MetaGame::MetaGameManager>().HasTutorial());
+    EXPECT_TRUE(Shows("MapButton") && Shows("SettingsButton"));
+}
+
+TEST_F(HomeTutorialTest, ASkipGivesTheScreenBackAndTheRepairIsTaughtAgainWithoutASecondGift) {
+    Levels().MetaGameLevelDialogRead(0, 0);
+    Arrive();
+    Tap("TutorialNext");
+    Tap("TutorialSkip");
+    Until({.button = "Strip/Gold"});
+    EXPECT_TRUE(Shows("MansionBuilding/Arrow") && Shows("MetaDrawerButton") && Shows("MarketButton"));
+
+    Arrive();
+    EXPECT_EQ(Held(ItemType::Cloth), 1);
+    Play({.button = "CreatedViews/FixButton"});
+}
+
+} // namespace
+} // namespace Com::Pelvanto::Nyra::Tutorial
