@@ -4,6 +4,7 @@
 #include "driver/bot/Bot.h"
 #include "economy/energy/EnergySystem.h"
 #include "home/meta/MetaGameManager.h"
+#include "liveops/events/SpecialEventPopup.h"
 #include "platform/scene/World.h"
 #include "progression/ILevelSystemController.h"
 #include "progression/clues/Analysis.h"
@@ -58,8 +59,24 @@ void PlayEpisode(Bot& bot) {
     }
 }
 
+/// Plays an event only when its episode is the goal.
+void PlayEvent(Bot& bot) {
+    GameSession& game = bot.Game();
+    if (Sight::IsBlocked(game) || Sight::TopPopup(game).empty()) {
+        return;
+    }
+    const auto popup = game.Get<Revizidur::PopupSystem::IPopupController>().GetTopPopup();
+    const EpisodeModel& episode = popup.As<Popup::SpecialEventPopup::SpecialEventPopup>()->Episode();
+    if (bot.Goal().episode != std::pair(episode.storyId, episode.episodeId)) {
+        bot.TapAny({"Close"});
+    } else if (!Rest(game, episode)) {
+        bot.TapAny({"EpisodePlayButton"});
+    }
+}
+
 } // namespace
 
 NYRA_TACTIC(EpisodePopup, PlayEpisode)
+NYRA_TACTIC(WinterFairPopup, PlayEvent)
 
 } // namespace Driver
