@@ -81,12 +81,11 @@ void MiniGameView::Initialize(MiniGameModel model, Ref<ISecretObjectFoundHolder>
     justUnlocked = miniGameModel.IsJustUnlocked();
     if (justUnlocked) {
         miniGameModel.gameProgress.At(MiniGameProps::JustUnlocked) = "False";
-        levelSystemController->SaveMiniGame(miniGameModel);
+        Save();
     }
     if (Analysis::HasSpeedUpTutorial(miniGameModel)) {
         Analysis::Restart(miniGameModel);
-        levelSystemController->SaveMiniGame(miniGameModel);
-        popup->Refresh();
+        Save();
     }
     SetButtons();
 }
@@ -186,6 +185,12 @@ Task<> MiniGameView::HandleSpeedUp(Economy::Debt speedUp) {
     co_await Tweens::Number(*this, remaining, 0, RunDownTime, [this](float seconds) { ShowTime(seconds); });
     co_await Delay(RunDownPause);
     TimerCompleted();
+}
+
+void MiniGameView::Save() const {
+    levelSystemController->SaveMiniGame(miniGameModel);
+    // Or else Play would start, and save again, the holder's older copy.
+    popup->Refresh();
 }
 
 MiniGameModel MiniGameView::FreshModel() const {

@@ -70,6 +70,7 @@ private:
     Task<> RunTimer(Lifetime& owner);
     void TimerCompleted();
     Task<> HandleSpeedUp(Economy::Debt speedUp);
+    void Save() const;
     LevelSystem::MiniGameModel FreshModel() const;
 
     Ref<Image> icon;
