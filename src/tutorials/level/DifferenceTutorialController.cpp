@@ -1,0 +1,69 @@
+#include "gameplay/camera/CameraManager.h"
+#include "gameplay/level/BaseGameManager.h"
+#include "gameplay/picture/HiddenObjectView.h"
+#include "platform/async/Wait.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "tutorials/level/LevelTutorialController.h"
+
+namespace Com::Pelvanto::Nyra::Tutorial {
+
+/// Shows one difference, drawn on the left and missing on the right, with a hand on each place.
+class DifferenceTutorialController final : public LevelTutorialController {
+private:
+    static constexpr std::string_view TaughtObject = "15";
+    static constexpr double PanSeconds = 0.5;
+    static constexpr double FindSeconds = 1;
+
+    void Step(int number) override {
+        switch (number) {
+        case 0:
+            return SetUp();
+        case 1:
+            return TapTheDifference();
+        case 2:
+            return Watch(FindSeconds);
+        case 3:
+            return Announce("tutorial_continue");
+        default:
+            return CompleteWithGestures();
+        }
+    }
+
+    void SetUp() {
+        TakeOverLevel();
+        SwitchOffTargets();
+        left = Level().GetObjects(TaughtObject).at(0);
+        right = Level().GetObjects(TaughtObject).at(1);
+        left->SetVisible(true);
+        right->SetVisible(false);
+        // Each picture has only half the screen, so the place may be out of view.
+        LevelCamera().targetPosition = right->GetBounds().Center();
+        Watch(PanSeconds);
+    }
+
+    void TapTheDifference() {
+        Instruct("tutorial_difference_0", BesideSkip);
+        const Node& drawn = OfferObject(*left, Find("CamLeft").Require<Camera>()).GetNode();
+        const Node& missing = OfferObject(*right, Find("CamRight").Require<Camera>()).GetNode();
+        missing.Require<Image>().SetAlpha(0);
+
+        const Ref<HandView> secondHand = Instantiate(Hand(), *tutorialObjects.createdViews);
+        secondHand->Show([&missing](Node& hand) { hand.SetPosition(missing.WorldRect().Center()); });
+        ThisStep().OnEnd([secondHand] {
+            if (secondHand) {
+                secondHand->Hide();
+            }
+        });
+        PointAt(drawn);
+    }
+
+    Ref<Gameplay::HiddenObjectView> left;
+    Ref<Gameplay::HiddenObjectView> right;
+};
+
+NYRA_TUTORIAL(Difference, DifferenceTutorialController)
+
+} // namespace Com::Pelvanto::Nyra::Tutorial
