@@ -46,7 +46,8 @@ void Start(GameSession& game, const Choice& choice) {
     auto& boosters = game.Get<Economy::BoosterSystem>();
     boosters.DeactivateAllBoosters();
     for (const Economy::BoosterType booster : choice.boosters) {
-        boosters.AddBooster(booster, 1, AnalyticsSystem::AnalyticsConstants::AnalyticsTest);
+        // The one that is left over keeps the booster open, so that its tutorial can come.
+        boosters.AddBooster(booster, 2, AnalyticsSystem::AnalyticsConstants::AnalyticsTest);
         boosters.ActivateBooster(booster);
     }
     game.Await(game.Get<Manager::GameManager>().Play(

@@ -16,6 +16,16 @@ using namespace Gameplay;
 namespace {
 
 constexpr float DimmedName = 0.5F;
+/// About as far beside an object as the level itself accepts a tap, on both sides together.
+constexpr Vec2 TapMargin{120};
+
+/// An unseen child that takes the taps on its parent's rectangle, enlarged by `margin`.
+void AddTapArea(Node& parent, Vec2 margin) {
+    Node& area = parent.AddChild("TapArea");
+    area.SetAnchors(Vec2(0), Vec2(1));
+    area.SetSizeDelta(margin);
+    area.Add<Image>().SetAlpha(0);
+}
 
 } // namespace
 
@@ -32,9 +42,7 @@ void LevelTutorialController::TakeOverLevel() {
     if (Node* timer = World::Get().Find("Hud/Timer")) {
         FadeUntilReset(*timer, 0);
     }
-    Node& shield = tutorialObjects.createdViews->AddChild("Shield");
-    shield.SetAnchors(Vec2(0), Vec2(1));
-    shield.Add<Image>().SetAlpha(0);
+    AddTapArea(*tutorialObjects.createdViews, Vec2(0));
 }
 
 void LevelTutorialController::SwitchOffTargets() {
@@ -59,6 +67,7 @@ void LevelTutorialController::DimLaterNames(bool dim) {
 Button& LevelTutorialController::OfferObject(HiddenObjectView& view, const Camera& camera) {
     const Ref<HiddenObjectView> object = view;
     const Ref<Button> dummy = CreateSpriteDummy(*Ref(view.GetNode().GetInChildren<SpriteRenderer>()), camera);
+    AddTapArea(dummy->GetNode(), TapMargin);
     view.SetIsTarget(true);
     dummy->OnClick().Subscribe(ThisStep(), [this, object] {
         Level().OnObjectsClick(object->GetBounds().Center(), {object});

@@ -7,6 +7,7 @@
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "ui/popups/IPopupController.h"
 #include "ui/popups/PopupConstants.h"
@@ -90,6 +91,16 @@ void BaseTutorialController::HideUntilReset(Node& node) {
         }
     });
     node.SetActive(false);
+}
+
+void BaseTutorialController::FadeUntilReset(Node& node, float alpha) {
+    const Ref<CanvasGroup> group = node.Get<CanvasGroup>() != nullptr ? node.Get<CanvasGroup>() : &node.Add<CanvasGroup>();
+    OnReset([group, before = group->Alpha()] {
+        if (group) {
+            group->SetAlpha(before);
+        }
+    });
+    group->SetAlpha(alpha);
 }
 
 Node& BaseTutorialController::Find(std::string_view pathEnd) {

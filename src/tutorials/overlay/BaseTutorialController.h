@@ -61,6 +61,8 @@ protected:
     /// so capture Refs and test them.
     void OnReset(std::function<void()> action) { GetLifetime().OnEnd(std::move(action)); }
     void HideUntilReset(Node& node);
+    /// Leaves the node active, and so in its place in a layout.
+    void FadeUntilReset(Node& node, float alpha);
 
     /// The active node whose path ends so. Throws when there is none; a step that throws ends the tutorial as a skip.
     static Node& Find(std::string_view pathEnd);

@@ -1,15 +1,28 @@
 #include "driver/Sight.h"
 #include "driver/bot/Bot.h"
 #include "tutorials/overlay/HandView.h"
+#include "ui/buttons/PressedButton.h"
 
 namespace Driver {
 namespace {
+
+constexpr double HoldSeconds = 0.6;
+
+bool AsksToHold() {
+    Node* copies = World::Get().Find("CreatedViews");
+    return copies != nullptr && copies->GetInChildren<Com::Pelvanto::Nyra::UI::PressedButton>() != nullptr;
+}
 
 /// Taps only where the hand does. Where it shows a gesture, or nothing while the screen is free, the game is played.
 void FollowTheHand(Bot& bot) {
     const auto* hand = World::Get().FindFirst<Com::Pelvanto::Nyra::Tutorial::HandView>();
     if (hand != nullptr && hand->IsTapping()) {
-        bot.Game().Tap(Sight::ToScreen(hand->GetNode()).value());
+        const Vec2 point = Sight::ToScreen(hand->GetNode()).value();
+        if (AsksToHold()) {
+            bot.Game().Drag({point, point}, HoldSeconds);
+        } else {
+            bot.Game().Tap(point);
+        }
     } else if (World::Get().SceneName() != "Dashboard" && World::Get().Find("TutorialPopup(Clone)/Dimmer") == nullptr) {
         bot.PlayScene();
     }
