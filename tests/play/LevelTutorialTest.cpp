@@ -65,7 +65,7 @@ TEST_P(LevelTutorialOnScreenTest, FollowingTheHandMakesOneRealFind) {
         }
         const Vec2 hand = Hand();
         game->Drag({{300, 300}, {100, 200}}, 0.2);
-        game->Tap(Driver::Levels::Targets().back().point);
+        game->Tap(Vec2(60, 300));
         Vec2 taught = Driver::Levels::Targets().front().point;
         taught.x -= choice.episode == FirstDifference.episode ? static_cast<float>(window.width) / 2 : 0;
         EXPECT_LT(glm::distance(hand, taught), 4);
