@@ -1,5 +1,6 @@
 #include "driver/Levels.h"
 #include "economy/balances/HintSystem.h"
+#include "economy/energy/EnergySystem.h"
 #include "gameplay/level/BaseGameManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
@@ -138,6 +139,29 @@ TEST_F(LevelTutorialTest, EachBoosterIsTaughtOnceAndThePictureHasToBeHeld) {
     }
     EXPECT_THAT(completed,
                 ElementsAre("TutorialPopup_ObjectImage", "TutorialPopup_DisableObjectName", "TutorialPopup_DoubleGain"));
+}
+
+TEST_F(LevelTutorialTest, TheFirstClueIsPaidForOnceEvenByAPlayerShortOfEnergy) {
+    Begin(FirstFind);
+    Play({.popup = "EpisodePopup"});
+    Until({.popup = "TutorialPopup"});
+    game->Tap(Hand());
+    Tap("TutorialSkip");
+    Until({.popup = "EpisodePopup"});
+    EXPECT_TRUE(Driver::Sight::FindButton("EpisodePlayButton"));
+    EXPECT_NE(World::Get().Find("EnergyMask"), nullptr);
+
+    auto& energy = Get<Economy::EnergySystem>();
+    energy.Spend(energy.Amount().Value() - 3, "Test");
+    Tap("Close");
+    game->Wait(1);
+    Play({.popup = "EpisodePopup"});
+    Until({.popup = "TutorialPopup"});
+    EXPECT_EQ(energy.Amount().Value(), 8);
+    game->Tap(Hand());
+    game->Tap(Hand());
+    game->Wait(0.3);
+    EXPECT_EQ(energy.Amount().Value(), 3);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ public:
 
 private:
     /// Below the clue.
-    static constexpr float SpeechHeight = -560;
+    static constexpr float SpeechHeight = -370;
     /// Right of the words on Play.
     static constexpr Vec2 HandPlace{0.85F, 0.5F};
     static constexpr float HandAngle = 45;

@@ -22,6 +22,8 @@ namespace {
 constexpr float NyraInset = 480;
 constexpr Vec2 SkipInset{210, 170};
 constexpr float InstructionHeight = 740;
+constexpr float NextBelowSpeech = 360;
+constexpr float LowestNext = -790;
 constexpr float NextHandDelay = 1;
 
 struct Script {
@@ -138,6 +140,8 @@ void BaseTutorialController::SetSkipButtonPosition(bool bottom) const {
 
 void BaseTutorialController::Speak(std::string_view tag, float y) const {
     tutorialObjects.textPanel->Show(tag, {.y = y});
+    Node& next = tutorialObjects.nextButton->GetNode();
+    next.SetAnchoredPosition({next.AnchoredPosition().x, std::max(y - NextBelowSpeech, LowestNext)});
 }
 
 void BaseTutorialController::Instruct(std::string_view tag, std::optional<Vec2> insets) const {

@@ -76,7 +76,7 @@ protected:
     void ShowSkipButton(bool show) const { tutorialObjects.skipButton->SetActive(show); }
     void SetSkipButtonPosition(bool bottom) const;
     void Dim(bool dim) const { tutorialObjects.blackUiView->SetActive(dim); }
-    /// In the heroine's speech bubble.
+    /// In the heroine's speech bubble, which Next follows.
     void Speak(std::string_view tag, float y = 0) const;
     /// In white across the top of the screen.
     void Instruct(std::string_view tag, std::optional<Vec2> insets = {}) const;
