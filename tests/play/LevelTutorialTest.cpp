@@ -155,7 +155,7 @@ TEST_F(LevelTutorialTest, TheFirstClueIsPaidForOnceEvenByAPlayerShortOfEnergy) {
     energy.Spend(energy.Amount().Value() - 3, "Test");
     Tap("Close");
     game->Wait(1);
-    Play({.popup = "EpisodePopup"});
+    Tap("ContinueButton");
     Until({.popup = "TutorialPopup"});
     EXPECT_EQ(energy.Amount().Value(), 8);
     game->Tap(Hand());
