@@ -137,8 +137,8 @@ TEST_F(LevelTutorialTest, EachBoosterIsTaughtOnceAndThePictureHasToBeHeld) {
             completed.push_back(call.args.value("Popup", ""));
         }
     }
-    EXPECT_THAT(completed,
-                ElementsAre("TutorialPopup_ObjectImage", "TutorialPopup_DisableObjectName", "TutorialPopup_DoubleGain"));
+    EXPECT_THAT(completed, ElementsAre("TutorialPopup_ObjectImage", "TutorialPopup_DisableObjectName",
+                                       "TutorialPopup_DoubleGain"));
 }
 
 TEST_F(LevelTutorialTest, TheFirstClueIsPaidForOnceEvenByAPlayerShortOfEnergy) {
@@ -155,7 +155,7 @@ TEST_F(LevelTutorialTest, TheFirstClueIsPaidForOnceEvenByAPlayerShortOfEnergy) {
     energy.Spend(energy.Amount().Value() - 3, "Test");
     Tap("Close");
     game->Wait(1);
-    Tap("ContinueButton");
+    Tap("Lift/Cover");
     Until({.popup = "TutorialPopup"});
     EXPECT_EQ(energy.Amount().Value(), 8);
     game->Tap(Hand());

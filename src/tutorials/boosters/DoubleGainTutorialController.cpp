@@ -6,7 +6,8 @@ namespace Com::Pelvanto::Nyra::Tutorial {
 class DoubleGainTutorialController final : public BoosterTutorialController {
 public:
     explicit DoubleGainTutorialController(Manager::Progress::ProgressFeatureManager& progressFeatureManager)
-        : BoosterTutorialController(progressFeatureManager, Economy::BoosterType::DoubleGain, "tutorial_double_gain_0") {}
+        : BoosterTutorialController(progressFeatureManager, Economy::BoosterType::DoubleGain,
+                                    "tutorial_double_gain_0") {}
 
 private:
     void Demonstrate() override { Announce("tutorial_double_gain_1"); }

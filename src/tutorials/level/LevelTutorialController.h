@@ -6,7 +6,7 @@ namespace Com::Pelvanto::Nyra::Gameplay {
 class BaseGameManager;
 class CameraManager;
 class HiddenObjectView;
-}
+} // namespace Com::Pelvanto::Nyra::Gameplay
 
 namespace Com::Pelvanto::Nyra::Tutorial {
 

@@ -96,7 +96,8 @@ void BaseTutorialController::HideUntilReset(Node& node) {
 }
 
 void BaseTutorialController::FadeUntilReset(Node& node, float alpha) {
-    const Ref<CanvasGroup> group = node.Get<CanvasGroup>() != nullptr ? node.Get<CanvasGroup>() : &node.Add<CanvasGroup>();
+    const Ref<CanvasGroup> group =
+        node.Get<CanvasGroup>() != nullptr ? node.Get<CanvasGroup>() : &node.Add<CanvasGroup>();
     OnReset([group, before = group->Alpha()] {
         if (group) {
             group->SetAlpha(before);
