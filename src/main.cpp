@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "core/boot/ProjectInstaller.h"
+#include "engagement/debug/LeakTester.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/DesktopLoop.h"
 #include "platform/app/Engine.h"
@@ -17,10 +18,21 @@ int main(int argumentCount, char** arguments) try {
     commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     commandLine.set_version_flag("--version", std::string(BuildSettings::Version));
     AddSizeOption(commandLine, options.window);
+#if NYRA_DEVELOPMENT
+    bool debugTools = false;
+    commandLine.add_flag("--debug-tools", debugTools, "Open the test screen");
+#endif
     CLI11_PARSE(commandLine, argumentCount, arguments);
     if (options.dataFolder.empty()) {
         options.dataFolder = DataFolder::DefaultPath("nyra");
     }
+
+#if NYRA_DEVELOPMENT
+    if (debugTools) {
+        Debug::LeakTester::RunTestScreen(options);
+        return EXIT_SUCCESS;
+    }
+#endif
 
     const SystemTime time;
     Engine engine(options, time);

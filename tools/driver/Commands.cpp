@@ -4,6 +4,7 @@
 #include "driver/Look.h"
 #include "driver/MiniGames.h"
 #include "driver/Monkey.h"
+#include "driver/Progress.h"
 #include "driver/bot/Bot.h"
 #include "platform/services/notifications/IPush.h"
 #include "ui/popups/IPopupController.h"
@@ -157,6 +158,11 @@ void StartMiniGame(GameSession& game, const Json& command, Json&) {
     }
 }
 
+void SkipTo(GameSession& game, const Json& command, Json&) {
+    Levels::PassBootGate(game);
+    Progress::SkipTo(game, command.at("story"), command.at("episode"));
+}
+
 void Tree(GameSession&, const Json& command, Json& answer) {
     const Ref<Node> node =
         command.contains("node") ? World::Get().Find(command.at("node").get<std::string>()) : &World::Get().Scene();
@@ -187,6 +193,7 @@ const std::map<std::string, Command> Commands = {
     {"level", StartLevel},
     {"minigame", StartMiniGame},
     {"tree", Tree},
+    {"skip", SkipTo},
 };
 
 } // namespace

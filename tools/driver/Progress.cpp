@@ -35,6 +35,24 @@ Json Balances(GameSession& game) {
             {"star", game.Get<StarSystem>().Amount().Value()}};
 }
 
+void SkipTo(GameSession& game, int story, int episode) {
+    auto& levels = game.Get<ILevelSystemController>();
+    levels.MetaGameIntroDialogRead(0);
+    for (int storyId = 0; storyId <= story; ++storyId) {
+        const int episodes = storyId < story ? levels.GetStory(storyId).value().numberOfEpisodes : episode;
+        for (int episodeId = 0; episodeId < episodes; ++episodeId) {
+            const auto model = levels.GetEpisode(storyId, episodeId);
+            levels.CompleteLevel(levels.GetLevel(storyId, episodeId, 0));
+            for (int clue = model.clueLastLevel; clue < model.numberOfClueLevels; ++clue) {
+                levels.SecretObjectFound(storyId, episodeId, model.secretObjects.at(clue));
+                levels.CompleteLevel(levels.GetClueLevel(storyId, episodeId, clue));
+                const int miniGameId = ILevelSystemController::GetMiniGameId(storyId, episodeId, clue);
+                levels.CompleteMiniGame(levels.GetMiniGame(storyId, episodeId, miniGameId));
+            }
+        }
+    }
+}
+
 std::string Fingerprint(GameSession& game) {
     return Files::ReadIfPresent(game.GetEngine().dataFolder.Path() / "Data" / "Progress.data").value_or("");
 }

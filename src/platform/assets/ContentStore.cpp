@@ -17,6 +17,12 @@ namespace {
     throw std::runtime_error(fmt::format("The content has no {} \"{}\"", type, key));
 }
 
+Task<SpriteSheet> DecodeSheet(std::function<Bundle()> read) {
+    // On a virtual clock a slow frame costs nothing, and most pictures are never drawn.
+    const bool unpack = !FrameLoop::Get().GetTimeSource().IsVirtual();
+    return RunInBackground([read = std::move(read), unpack] { return SpriteSheet::Decode(read(), unpack); });
+}
+
 } // namespace
 
 ContentStore::ContentStore(ContentPlaces places, WebClient& web) : bundles(std::move(places), web) {
@@ -90,8 +96,7 @@ Task<AssetHandle> ContentStore::LoadAnew(std::string key, const AssetKind* kind)
 }
 
 Task<AssetHandle> ContentStore::LoadSprite(CatalogueEntry entry) {
-    const SpriteSheet sheet =
-        co_await RunInBackground([read = bundles.Reader(entry)] { return SpriteSheet::Decode(read()); });
+    const SpriteSheet sheet = co_await DecodeSheet(bundles.Reader(entry));
     co_return std::make_shared<Sprite>(entry.key, sheet.sprites.at(0).frame);
 }
 
@@ -108,8 +113,7 @@ Task<AssetHandle> ContentStore::LoadAtlasSprite(std::string address) {
 }
 
 Task<AssetHandle> ContentStore::LoadAtlas(CatalogueEntry entry) {
-    const SpriteSheet sheet =
-        co_await RunInBackground([read = bundles.Reader(entry)] { return SpriteSheet::Decode(read()); });
+    const SpriteSheet sheet = co_await DecodeSheet(bundles.Reader(entry));
     const std::shared_ptr<SpriteAtlas> atlas = atlases.Atlas(entry.key);
     for (const auto& [name, frame] : sheet.sprites) {
         atlas->Declare(name)->SetFrame(frame);

@@ -23,10 +23,13 @@ SpriteFrame ReadFrame(const Json& sprite, const std::vector<TexturePtr>& pages) 
 
 } // namespace
 
-SpriteSheet SpriteSheet::Decode(const Bundle& bundle) {
+SpriteSheet SpriteSheet::Decode(Bundle bundle, bool unpack) {
     std::vector<TexturePtr> pages;
-    for (const std::string& blob : bundle.blobs) {
-        pages.push_back(std::make_shared<Texture>(Bitmap::Decode(blob)));
+    for (std::string& blob : bundle.blobs) {
+        const Texture& page = *pages.emplace_back(std::make_shared<Texture>(std::move(blob)));
+        if (unpack) {
+            page.Pixels();
+        }
     }
     SpriteSheet sheet;
     for (const Json& sprite : bundle.header.at("sprites")) {

@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-/// The sprites in the bundle of an atlas or a stand-alone sprite, with their pages decoded.
+/// The sprites in the bundle of an atlas or a stand-alone sprite.
 struct SpriteSheet {
     struct Item {
         std::string name;
@@ -14,8 +14,8 @@ struct SpriteSheet {
 
     std::vector<Item> sprites;
 
-    /// Safe on any thread.
-    static SpriteSheet Decode(const Bundle& bundle);
+    /// Safe on any thread. Without `unpack`, a page is left to be decoded when it is first drawn.
+    static SpriteSheet Decode(Bundle bundle, bool unpack);
 };
 
 } // namespace Platform

@@ -19,6 +19,8 @@ class Texture {
 public:
     explicit Texture(Bitmap pixels, TextureOptions options = {})
         : width(pixels.Width()), height(pixels.Height()), pixels(std::move(pixels)), options(options) {}
+    /// Keeps a WebP image as it is, and decodes it when its pixels are asked for. Throws when it is none.
+    explicit Texture(std::string webp);
     virtual ~Texture() = default;
 
     int Width() const { return width; }
@@ -26,12 +28,11 @@ public:
     Vec2 Size() const { return Vec2(Width(), Height()); }
     const TextureOptions& Options() const { return options; }
 
-    const Bitmap& Pixels() const { return pixels; }
+    const Bitmap& Pixels() const;
+    /// Frees the pixels if they can be decoded again, as is worth doing once the device has them.
+    void Shrink() const;
     /// The pixels, for writing now: the change shows at the next draw. Their size must stay.
-    Bitmap& Edit() {
-        ++revision;
-        return pixels;
-    }
+    Bitmap& Edit();
 
     /// Counts the edits, so that the device can tell when its copy is stale.
     std::uint64_t Revision() const { return revision; }
@@ -41,9 +42,10 @@ protected:
     Texture(int width, int height) : width(width), height(height), options{.mipmaps = false} {}
 
 private:
-    int width;
-    int height;
-    Bitmap pixels;
+    int width = 0;
+    int height = 0;
+    std::string packed;
+    mutable Bitmap pixels;
     TextureOptions options;
     std::uint64_t revision = 1;
 };

@@ -1,5 +1,6 @@
 #include "bake/pipeline/Sources.h"
 
+#include "BuildSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Sha256.h"
 
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 Sources::Sources(const fs::path& project) : project(fs::canonical(project)) {
     std::error_code noAssets;
     for (const auto& entry : fs::recursive_directory_iterator(this->project / "assets", noAssets)) {
-        if (entry.is_regular_file()) {
+        const bool forDevelopment = entry.path().parent_path().filename() == "debug";
+        if (entry.is_regular_file() && (!forDevelopment || Com::Pelvanto::Nyra::BuildSettings::Development)) {
             assetFiles.push_back(Name(entry.path()));
         }
     }

@@ -236,6 +236,7 @@ void Device::Upload(const Texture& texture, Resident& resident) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.mipmaps ? DeepestMipmap : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.Pixels().Pixels().data());
+    texture.Shrink();
     if (options.mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
