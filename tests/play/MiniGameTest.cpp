@@ -39,10 +39,8 @@ TEST_P(MiniGameWinTest, IsWonByTapsAndDragsThroughItsTutorialAndLeadsHome) {
     Play({.scene = "Dashboard"});
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchObject, MiniGameWinTest, ::testing::Values(0, 200001));
-INSTANTIATE_TEST_SUITE_P(Puzzle, MiniGameWinTest, ::testing::Values(1));
-INSTANTIATE_TEST_SUITE_P(TurnPage, MiniGameWinTest, ::testing::Values(3));
-INSTANTIATE_TEST_SUITE_P(Cleaning, MiniGameWinTest, ::testing::Values(1002, 100000001));
+INSTANTIATE_TEST_SUITE_P(EachKind, MiniGameWinTest, ::testing::Values(0, 100001, 3, 1002, 3000, 3003, 4000, 4001, 101000),
+ ::testing::PrintToStringParamName());
 
 TEST_F(MiniGameTest, AWrongPickCostsNothingAndAPauseHoldsTheWinBack) {
     Begin(1000);

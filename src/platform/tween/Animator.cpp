@@ -44,7 +44,8 @@ void Animator::Play(const std::string& name) {
 }
 
 void Animator::OnEnable() {
-    if (current.empty() && !initial.empty()) {
+    // An entrance that was cut short starts afresh, not from its last frames.
+    if (!initial.empty() && (current.empty() || current == initial)) {
         Play(initial);
         time = offset;
     }

@@ -33,7 +33,7 @@ constexpr std::pair<MiniGameType, std::string_view> RequiredProperties[] = {
     {MiniGameType::Puzzle, MiniGameProps::PrefabName},
     {MiniGameType::TurnPage, MiniGameProps::ImageName},
     {MiniGameType::Cleaning, MiniGameProps::PrefabName},
-    {MiniGameType::Click, MiniGameProps::PrefabName}};
+    {MiniGameType::Click, MiniGameProps::PrefabName}, {MiniGameType::Organize, MiniGameProps::PrefabName}, {MiniGameType::FindTwo, MiniGameProps::AtlasName}, {MiniGameType::FindTwo, MiniGameProps::NumberOfCards}};
 
 /// Tests one part of the definitions, and reports faults under that part's name.
 class Inspector {

@@ -1,0 +1,51 @@
+#include "minigames/organize/OrganizeController.h"
+#include "platform/async/FrameLoop.h"
+#include "tutorials/minigames/MiniGameTutorialController.h"
+
+namespace Com::Pelvanto::Nyra::Tutorial {
+
+/// Shows how to drag a thing aside, waits until the heap is cleared, and points at what lay under it.
+class OrganizeMiniGameTutorialController final : public MiniGameTutorialController {
+    static constexpr Vec2 SweepTo{980, 280};
+    static constexpr float SweepTime = 1.5F;
+
+    void Teach(int number) override {
+        if (number == 1) {
+            ShowDrag();
+        } else if (number == 2) {
+            AwaitClearing();
+        } else if (number == 3) {
+            ShowTarget();
+        } else {
+            Complete();
+        }
+    }
+
+    void ShowDrag() {
+        heap = Find("Story_1_Episode_1_Organize(Clone)").Require<Organize::OrganizeController>();
+        heap->OnMove().Subscribe(ThisStep(), [this] { OnNext(); });
+        Hand().Sweep(OnOverlay(heap->Pieces().back()->GetNode()), ToOverlay(SweepTo), SweepTime, Ease::InQuad);
+    }
+
+    void AwaitClearing() {
+        Hand().Hide();
+        ShowSkipButton(false);
+        FrameLoop::Get().On(Phase::LateUpdate).Subscribe(ThisStep(), [this] {
+            if (heap->Target().IsUncovered()) {
+                OnNext();
+            }
+        });
+    }
+
+    void ShowTarget() {
+        ShowSkipButton(true);
+        heap->Target().OnHit().Subscribe(ThisStep(), [this] { OnNext(); });
+        PointAt(OnOverlay(heap->Target().GetNode()));
+    }
+
+    Ref<Organize::OrganizeController> heap;
+};
+
+NYRA_TUTORIAL(Organize, OrganizeMiniGameTutorialController)
+
+} // namespace Com::Pelvanto::Nyra::Tutorial
