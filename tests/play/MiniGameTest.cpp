@@ -39,8 +39,9 @@ TEST_P(MiniGameWinTest, IsWonByTapsAndDragsThroughItsTutorialAndLeadsHome) {
     Play({.scene = "Dashboard"});
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, MiniGameWinTest, ::testing::Values(0, 100001, 3, 1002, 3000, 3003, 4000, 4001, 101000),
- ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(EachKind, MiniGameWinTest,
+                         ::testing::Values(0, 100001, 3, 1002, 3000, 3003, 4000, 4001, 101000),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(MiniGameTest, AWrongPickCostsNothingAndAPauseHoldsTheWinBack) {
     Begin(1000);

@@ -25,8 +25,7 @@ class FindTwoMiniGameTutorialController final : public MiniGameTutorialControlle
         PointAt(OnOverlay(card->GetNode()));
         card->OnClick().Subscribe(ThisStep(), [this, number] {
             Hand().Hide();
-            After(ThisStep(), TimeToJudge, Clock::Scaled,
-                  [this, number] { GoTo(number == 1 ? 2 : 1); });
+            After(ThisStep(), TimeToJudge, Clock::Scaled, [this, number] { GoTo(number == 1 ? 2 : 1); });
         });
         FrameLoop::Get().On(Phase::LateUpdate).Subscribe(ThisStep(), [this, card] {
             if (card->IsFound()) {

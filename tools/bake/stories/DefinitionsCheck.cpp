@@ -29,11 +29,10 @@ constexpr std::pair<int, MiniGameType> TaughtMiniGames[] = {
     {4000, MiniGameType::Click},    {101000, MiniGameType::Organize}};
 
 constexpr std::pair<MiniGameType, std::string_view> RequiredProperties[] = {
-    {MiniGameType::MatchObject, MiniGameProps::PrefabName},
-    {MiniGameType::Puzzle, MiniGameProps::PrefabName},
-    {MiniGameType::TurnPage, MiniGameProps::ImageName},
-    {MiniGameType::Cleaning, MiniGameProps::PrefabName},
-    {MiniGameType::Click, MiniGameProps::PrefabName}, {MiniGameType::Organize, MiniGameProps::PrefabName}, {MiniGameType::FindTwo, MiniGameProps::AtlasName}, {MiniGameType::FindTwo, MiniGameProps::NumberOfCards}};
+    {MiniGameType::MatchObject, MiniGameProps::PrefabName}, {MiniGameType::Puzzle, MiniGameProps::PrefabName},
+    {MiniGameType::TurnPage, MiniGameProps::ImageName},     {MiniGameType::Cleaning, MiniGameProps::PrefabName},
+    {MiniGameType::Click, MiniGameProps::PrefabName},       {MiniGameType::Organize, MiniGameProps::PrefabName},
+    {MiniGameType::FindTwo, MiniGameProps::AtlasName},      {MiniGameType::FindTwo, MiniGameProps::NumberOfCards}};
 
 /// Tests one part of the definitions, and reports faults under that part's name.
 class Inspector {
