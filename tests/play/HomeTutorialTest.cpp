@@ -1,3 +1,4 @@
+#include "core/config/PreferencesConstants.h"
 #include "economy/inventory/InventorySystem.h"
 #include "home/meta/MetaGameManager.h"
 #include "support/HomeTest.h"
@@ -47,6 +48,35 @@ TEST_F(HomeTutorialTest, ASkipGivesTheScreenBackAndTheRepairIsTaughtAgainWithout
     Arrive();
     EXPECT_EQ(Held(ItemType::Cloth), 1);
     Play({.button = "CreatedViews/FixButton"});
+}
+
+TEST_F(HomeTutorialTest, ABoxIsOpenedAndThenAChallengeIsStarted) {
+    Levels().MetaGameLevelDialogRead(0, 0);
+    Levels().FixObject(0, 0, 3);
+    Give(Economy::CurrencyType::PremiumBox, 1);
+    Arrive();
+    CloseAllPopups();
+    Tap("MansionButton");
+    Tap("CreatedViews/BoxButton");
+    Tap("CreatedViews/Button");
+    Until({.popup = "GiveBoxPopup"});
+    EXPECT_EQ(Held(ItemType::PremiumBox), 0);
+
+    // The map is open already when the challenge's tutorial falls due.
+    Util::Config::ConfigManager::Get().SetInt(Util::Constants::PreferencesConstants::ProgressFeatureDailyChallengePrefs,
+                                              1);
+    Util::TutorialUtility::SetShowTutorials(false);
+    Manager().OpenDashboard(Status::FromIntro);
+    const Ref<Node> oldMap = NodeAt("MapArea");
+    game->RunUntil([&] { return !oldMap; });
+    game->RunFrames();
+    ASSERT_TRUE(Sight::IsLoading(*game));
+    Util::TutorialUtility::SetShowTutorials(true);
+    Until({.scene = "Dashboard", .popup = "TutorialPopup"});
+    Tap("TutorialNext");
+    Tap("CreatedViews/DailyChallengeButton");
+    Tap("CreatedViews/PlayButton");
+    EXPECT_TRUE(game->RunUntil([&] { return Manager().ActiveChallenge().has_value(); }));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "economy/inventory/InventorySystem.h"
 #include "home/meta/MetaGameManager.h"
 #include "home/meta/repair/FixMenu.h"
+#include "liveops/weekly/IWeeklyScoreManager.h"
 #include "support/HomeTest.h"
 
 namespace Com::Pelvanto::Nyra::MetaGame {
@@ -51,6 +52,7 @@ TEST_F(MansionTest, TheHallIsRepairedByTappingAndLeadsToTheNextRoom) {
     Enter();
     EXPECT_TRUE(Shows("MansionButton/Badge"));
     const float gold = Get<Economy::GoldSystem>().Amount().Value();
+    const float points = Get<LiveSystem::IWeeklyScoreManager>().GetWeeklyModel().score;
     std::vector<std::string> opened;
     Lifetime watching;
     Popups().OnPopupOpen().Subscribe(watching,
@@ -70,6 +72,7 @@ TEST_F(MansionTest, TheHallIsRepairedByTappingAndLeadsToTheNextRoom) {
 
     EXPECT_EQ(ShownLevel(), 1);
     EXPECT_EQ(Get<Economy::GoldSystem>().Amount().Value(), gold - 250);
+    EXPECT_EQ(Get<LiveSystem::IWeeklyScoreManager>().GetWeeklyModel().score, points + 700);
     // Three objects, the hall's ending and the next room's opening.
     EXPECT_THAT(opened, ::testing::ElementsAreArray(std::vector<std::string>(5, "DialogPopup")));
 }
@@ -142,6 +145,7 @@ TEST_F(MansionTest, OnMobileDataTheNextRoomIsDownloadedWhenThePlayerAgrees) {
     Until({.scene = "Dashboard"});
     EXPECT_FALSE(Shows("MetaDrawerButton"));
     Tap("YesButton");
+    Until({.popup = "DialogPopup"});
     Play({.repairs = 8});
     EXPECT_EQ(ShownLevel(), 1);
     EXPECT_FALSE(Shows("DownloadPanel"));

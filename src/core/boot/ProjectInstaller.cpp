@@ -19,6 +19,7 @@
 #include "economy/EconomyInstaller.h"
 #include "engagement/notifications/NotificationInstallers.h"
 #include "engagement/prompts/PromptChain.h"
+#include "home/events/EventPopupMemory.h"
 #include "liveops/LiveOpsInstaller.h"
 #include "market/MarketInstaller.h"
 #include "market/ads/AdInstallers.h"
@@ -121,6 +122,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<PrivacyPolicySystem::PrivacyPolicyManager>();
     container.Bind<ForceUpdateSystem::ForceUpdateManager>();
     Dashboard::Prompt::PromptChain::Install(container);
+    container.Bind<Dashboard::EventPopupMemory>();
     BindLiveSystem(container);
     container.Bind<TenjinWrapperSystem::TenjinWrapper>();
     BindGameFlow(container);

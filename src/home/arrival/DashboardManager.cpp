@@ -6,12 +6,15 @@
 #include "engagement/notifications/INotificationManager.h"
 #include "engagement/notifications/PushPayload.h"
 #include "engagement/prompts/PromptChain.h"
+#include "home/events/DashboardDailyChallengeProcessor.h"
+#include "home/events/DashboardEventProcessor.h"
+#include "home/map/MapUIController.h"
 #include "home/meta/FirstRepair.h"
 #include "home/tabs/DashboardTabGroup.h"
+#include "liveops/newsletter/NewsletterManager.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
 #include "progression/ILevelSystemController.h"
-#include "progression/definitions/MiniGameProps.h"
 #include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupControllerExtensions.h"
 #include "ui/popups/queue/PopupQueueExtension.h"
@@ -40,10 +43,14 @@ NYRA_COMPONENT(DashboardManager)
 
 void DashboardManager::Describe(Fields& fields) {
     fields.Required("dashboardTabGroup", dashboardTabGroup);
+    fields.Required("mapTab", mapTab);
+    fields.Required("dashboardEventProcessor", dashboardEventProcessor);
+    fields.Required("dashboardDailyChallengeProcessor", dashboardDailyChallengeProcessor);
 }
 
 void DashboardManager::Inject(Container& services) {
-    services.Fill(levelSystemController, gameManager, popupController, notificationManager, promptChain);
+    services.Fill(levelSystemController, gameManager, popupController, notificationManager, promptChain,
+                  newsletterManager);
 }
 
 void DashboardManager::OnStart() {
@@ -86,6 +93,9 @@ Task<bool> DashboardManager::Arrive(Status status) {
     } else if (IsMetaTutorialDue(buildingId)) {
         co_await dashboardTabGroup->SetIndexAsync(UI::MapTab, {}, true);
         PopupControllerExtensions::ShowTutorialPopup(*popupController, TutorialType::MetaGame);
+    } else if (mapTab->IsDailyChallengeTutorialDue()) {
+        co_await dashboardTabGroup->SetIndexAsync(UI::MapTab, {}, true);
+        mapTab->CheckDailyChallengeTutorial();
     } else {
         co_await Greet(status);
     }
@@ -95,6 +105,8 @@ Task<bool> DashboardManager::Arrive(Status status) {
 Task<> DashboardManager::Greet(Status status) {
     if (status == Status::JustOpened) {
         CheckNotification();
+        co_await newsletterManager->ShowNewsletterPopup();
+        dashboardEventProcessor->OnProcessDashboard();
     } else if (status == Status::FromGame) {
         co_await OpenStory(true);
         if (HasJustUnlockedFinale()) {
@@ -105,6 +117,10 @@ Task<> DashboardManager::Greet(Status status) {
     co_await promptChain->Run(*this, status);
     if (status == Status::FromGame) {
         co_await OpenStory(true);
+    } else if (status == Status::FromDailyChallenge) {
+        dashboardDailyChallengeProcessor->OnProcessDashboard();
+    } else if (status == Status::FromSpecialEvent) {
+        dashboardEventProcessor->OnProcessDashboard();
     }
 }
 

@@ -30,7 +30,18 @@ namespace Com::Pelvanto::Nyra::Manager {
 class GameManager;
 }
 
+namespace Com::Pelvanto::Nyra::LiveSystem::Newsletter {
+class NewsletterManager;
+}
+
+namespace Com::Pelvanto::Nyra::Map {
+class MapUIController;
+}
+
 namespace Com::Pelvanto::Nyra::Dashboard {
+
+class DashboardDailyChallengeProcessor;
+class DashboardEventProcessor;
 
 /// Turns the reason for an arrival at the home screen into what the player sees first, and lowers the loading panel.
 /// Whatever fails on the way is logged, and the panel comes down all the same.
@@ -59,6 +70,9 @@ private:
     void CheckNotification() const;
 
     Ref<UI::DashboardTabGroup> dashboardTabGroup;
+    Ref<Map::MapUIController> mapTab;
+    Ref<DashboardEventProcessor> dashboardEventProcessor;
+    Ref<DashboardDailyChallengeProcessor> dashboardDailyChallengeProcessor;
     std::vector<std::function<Task<>()>> sceneTasks;
     bool isSceneInitialized = false;
     Service<LevelSystem::ILevelSystemController> levelSystemController;
@@ -66,6 +80,7 @@ private:
     Service<Revizidur::PopupSystem::IPopupController> popupController;
     Service<Revizidur::NotificationSystem::INotificationManager> notificationManager;
     Service<Prompt::PromptChain> promptChain;
+    Service<LiveSystem::Newsletter::NewsletterManager> newsletterManager;
 };
 
 } // namespace Com::Pelvanto::Nyra::Dashboard

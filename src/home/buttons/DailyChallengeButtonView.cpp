@@ -1,5 +1,6 @@
 #include "home/buttons/DailyChallengeButtonView.h"
 
+#include "liveops/challenge/IDailyChallengeManager.h"
 #include "platform/scene/Fields.h"
 #include "progression/features/ProgressFeatureManager.h"
 #include "ui/popups/IPopupController.h"
@@ -15,11 +16,19 @@ void DailyChallengeButtonView::Describe(Fields& fields) {
 }
 
 void DailyChallengeButtonView::Inject(Container& services) {
-    services.Fill(progressFeatureManager, popupController);
+    services.Fill(dailyChallengeManager, progressFeatureManager, popupController);
 }
 
 bool DailyChallengeButtonView::IsUnlocked() const {
     return progressFeatureManager->IsDailyChallengeUnlocked();
+}
+
+void DailyChallengeButtonView::OnStart() {
+    dailyChallengeManager->LoadStatus().Subscribe(*this, [this](LiveSystem::ChallengeLoadStatus status) {
+        const auto waits = [](const auto& challenge) { return challenge->IsPlayable() || challenge->IsClaimable(); };
+        notificationIcon->SetActive(status == LiveSystem::ChallengeLoadStatus::Loaded &&
+                                    std::ranges::any_of(dailyChallengeManager->DailyChallenges(), waits));
+    });
 }
 
 } // namespace Com::Pelvanto::Nyra::Dashboard::UI

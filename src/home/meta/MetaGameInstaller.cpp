@@ -7,6 +7,7 @@
 #include "economy/inventory/InventorySystem.h"
 #include "home/meta/repair/MetaGameLevelModelExtensions.h"
 #include "home/meta/repair/RepairRecorder.h"
+#include "liveops/weekly/IWeeklyScoreManager.h"
 #include "platform/scene/Fields.h"
 #include "progression/ILevelSystemController.h"
 

@@ -1,7 +1,6 @@
 #include "tutorials/home/FeatureTutorialController.h"
 
 #include "platform/async/Wait.h"
-#include "platform/scene/World.h"
 #include "platform/ui/Layout.h"
 #include "ui/popups/IPopupController.h"
 
@@ -28,11 +27,13 @@ void FeatureTutorialController::AwaitPopup(std::string key) {
 
 Task<> FeatureTutorialController::AwaitOpening(std::string key) {
     co_await WaitUntil([&] { return popupController->IsPopupActive(key); });
+    popup = popupController->GetPopup(key).As<Component>();
     co_await Reopen(ThisStep());
 }
 
 void FeatureTutorialController::ShowPopupButton(std::string_view pathEnd, std::string_view tag) {
-    const Node* live = World::Get().Find(pathEnd);
+    const Node* live =
+        popup->GetNode().Search([&](Node& node) { return node.IsActive() && node.PathEndsWith(pathEnd); });
     if (live == nullptr) {
         SkipTutorial();
         return;

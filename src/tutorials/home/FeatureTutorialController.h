@@ -24,6 +24,7 @@ protected:
 private:
     Task<> AwaitOpening(std::string key);
 
+    Ref<Component> popup;
     Ref<Button> popupButton;
 };
 

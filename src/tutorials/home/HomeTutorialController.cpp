@@ -8,6 +8,14 @@
 
 namespace Com::Pelvanto::Nyra::Tutorial {
 
+namespace {
+
+/// Lower than this the hand would leave the screen, so it reaches down from the middle.
+constexpr float LowestForUprightHand = -600;
+constexpr float HandFromAbove = 135;
+
+} // namespace
+
 void HomeTutorialController::HideTopBar() {
     topCanvas.ShowAll(false);
     OnReset([bar = Ref(&topCanvas)] {
@@ -34,7 +42,14 @@ void HomeTutorialController::BeginStep(bool dim) {
 }
 
 void HomeTutorialController::AwaitTap(Button& button, std::function<void()> action) {
-    PointAt(button.GetNode());
+    const Vec2 target = button.GetNode().WorldRect().Center();
+    const bool isLow = target.y < ToOverlay(Vec2(0, LowestForUprightHand)).y;
+    Hand().Show([=](Node& hand) {
+        hand.SetPosition(target);
+        if (isLow) {
+            hand.SetLocalRotation(std::copysign(HandFromAbove, -target.x));
+        }
+    });
     button.OnClick().Subscribe(ThisStep(), [this, action = std::move(action)] {
         action();
         OnNext();

@@ -3,6 +3,8 @@
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "economy/debts/DebtLedger.h"
+#include "liveops/weekly/IWeeklyScoreManager.h"
+#include "liveops/weekly/WeeklyScoreConstants.h"
 #include "progression/ILevelSystemController.h"
 
 namespace Com::Pelvanto::Nyra::MetaGame {
@@ -40,6 +42,7 @@ void RepairRecorder::Record(const MetaGameObjectModel& object) const {
     analyticsManager.LogEvent(AnalyticEvents::FixMetaGameObject, Attempt(object, true, levelSystemController));
     levelSystemController.FixObject(object.buildingId, object.levelId, object.id);
     levelSystemController.CheckForMansionCollectables();
+    weeklyScoreManager.AddScore(LiveSystem::WeeklyScoreConstants::FixObjectScore).Forget();
     analyticsManager.SetUserProperty(AnalyticEvents::UserMetaProgress, levelSystemController.GetMetaProgressLog());
 }
 

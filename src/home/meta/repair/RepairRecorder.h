@@ -15,14 +15,20 @@ namespace Com::Pelvanto::Nyra::LevelSystem {
 class ILevelSystemController;
 }
 
+namespace Com::Pelvanto::Nyra::LiveSystem {
+class IWeeklyScoreManager;
+}
+
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 /// Keeps the books of repairs: the progress, the album's cards, the weekly points and the analytics.
 class RepairRecorder {
 public:
     RepairRecorder(LevelSystem::ILevelSystemController& levelSystemController, Economy::DebtLedger& debts,
-                   AnalyticsSystem::AnalyticsManager& analyticsManager)
-        : levelSystemController(levelSystemController), debts(debts), analyticsManager(analyticsManager) {}
+                   AnalyticsSystem::AnalyticsManager& analyticsManager,
+                   LiveSystem::IWeeklyScoreManager& weeklyScoreManager)
+        : levelSystemController(levelSystemController), debts(debts), analyticsManager(analyticsManager),
+          weeklyScoreManager(weeklyScoreManager) {}
 
     /// For a repair whose cost is being taken. The debt may outlive the home scene.
     Economy::Debt Owe(const LevelSystem::MetaGameObjectModel& object) const;
@@ -36,6 +42,7 @@ private:
     LevelSystem::ILevelSystemController& levelSystemController;
     Economy::DebtLedger& debts;
     AnalyticsSystem::AnalyticsManager& analyticsManager;
+    LiveSystem::IWeeklyScoreManager& weeklyScoreManager;
 };
 
 } // namespace Com::Pelvanto::Nyra::MetaGame

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/util/Prelude.h"
+#include "platform/scene/Component.h"
+
+#include <deque>
+namespace Platform {
+class Image;
+}
+
+namespace Com::Pelvanto::Nyra::Dashboard {
+
+/// Makes an image flicker like a candle: its alpha is the mean of the last few random draws.
+class FlickeringAnimation final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override { draws.clear(); }
+    void OnUpdate() override;
+
+    Ref<Image> image;
+    float minIntensity = 0;
+    float maxIntensity = 1;
+    int smoothing = 5;
+    std::deque<float> draws;
+};
+
+} // namespace Com::Pelvanto::Nyra::Dashboard
