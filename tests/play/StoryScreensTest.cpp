@@ -17,7 +17,6 @@ using namespace LevelSystem;
 using Economy::BoosterType;
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -246,7 +245,7 @@ TEST_F(StoryScreensTest, TheLastClueOfAStoryIsCelebratedAndLeadsToTheNext) {
 
     Play({.popup = "StoryCompletedPopup"});
     Play({.button = "NextStory"});
-    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(World::Get().FindFirst<EpisodePopup>()->State(), PopupSystem::PopupState::Closed);
     EXPECT_EQ(Get<Manager::GameManager>().LastPlayedStory(), -1);
 
     Tap("NextStoryButton");

@@ -130,10 +130,14 @@ Task<> MiniGameListView::OpenNextStory(Lifetime& /*owner*/) {
         co_await survey.GetTask();
         gameManager->BlockAllClick().Set(true);
     }
+    gameManager->SetLastPlayed(-1, -1);
     if (const auto closable = popup.As<PopupSystem::IClosablePopup>()) {
         closable->ClosePopup();
+        // Taps stay blocked for the whole close, or its end would lift the block of whatever they had started.
+        co_await WaitUntil([holder = popup.As<Revizidur::PopupSystem::IPopup>()] {
+            return holder->State() == Revizidur::PopupSystem::PopupState::Closed;
+        });
     }
-    gameManager->SetLastPlayed(-1, -1);
 }
 
 } // namespace Com::Pelvanto::Nyra::StoryScreens

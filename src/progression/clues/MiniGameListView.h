@@ -35,7 +35,7 @@ public:
     void Dispose();
 
     void ResetView() override;
-    /// Ends after the reveals and the celebration, which may have begun to close the holder.
+    /// Ends after the reveals and the celebration. That closes a holder which is an IClosablePopup.
     Task<> Open() override;
     Task<> Close() override;
 
