@@ -7,8 +7,8 @@
 #include "online/leaderboards/views/DailyChallengeLeaderboardPanel.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/World.h"
-#include "platform/video/VideoPlayer.h"
 #include "support/GameTest.h"
+#include "support/HoldIntro.h"
 #include "ui/popups/IPopupController.h"
 
 #include <ranges>
@@ -29,8 +29,7 @@ class LeaderboardTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         Play({.scene = "Intro"});
-        // The intro must not end under a test.
-        World::Get().FindFirst<VideoPlayer>()->GetNode().SetActive(false);
+        Testing::HoldIntro();
         game->RunUntil([this] { return Boards().IsInitialized().Value(); });
         rivals = game->Await(Boards().GetScores(Board, 1000, 0)).value().results;
     }
@@ -166,7 +165,8 @@ TEST_F(LeaderboardTest, LoggingInRenamesThePlayerAndOffersToShareThePlace) {
     Tap("Login");
     Tap("StandInLogIn");
     Until({.popup = "ConnectionSuccessPopup"});
-    Play({.button = "Share"});
+    Tap("Claim");
+    Until({.button = "Share"});
 
     EXPECT_FALSE(Driver::Sight::FindButton("Login"));
     const std::string name = TextsOf("PlayerRow", "Name").at(0);
@@ -174,7 +174,7 @@ TEST_F(LeaderboardTest, LoggingInRenamesThePlayerAndOffersToShareThePlace) {
     EXPECT_THAT(TextsOf("Rows", "Name"), Contains(name));
     Tap("Share");
     Until({.button = "StandInClose"});
-    EXPECT_THAT(Texts(), Contains(HasSubstr(name + " is detective no. 3")));
+    EXPECT_THAT(Texts(), Contains(HasSubstr(name + " ranks no. 3")));
 }
 
 } // namespace

@@ -6,10 +6,9 @@
 #include "economy/currency/CurrencyHelper.h"
 #include "gameplay/scoring/LevelCompleteStatus.h"
 #include "market/ads/IAdController.h"
-#include "platform/scene/World.h"
-#include "platform/video/VideoPlayer.h"
 #include "progression/ILevelSystemController.h"
 #include "support/GameTest.h"
+#include "support/HoldIntro.h"
 #include "ui/popups/IPopupController.h"
 
 namespace Com::Pelvanto::Nyra::Gameplay {
@@ -34,8 +33,7 @@ protected:
     LevelCompleteStatus Won(std::vector<RewardItem> rewards) {
         if (!game->IsStarted()) {
             Play({.scene = "Intro"});
-            // The intro must not end under a test.
-            World::Get().FindFirst<VideoPlayer>()->GetNode().SetActive(false);
+            Testing::HoldIntro();
             game->RunUntil([this] { return Get<IAdController>().HasRewardedAd().Value(); });
         }
         return {.score = 1000,
