@@ -1,0 +1,34 @@
+#include "engagement/debug/PopupTester.h"
+
+#include "engagement/debug/LeakTester.h"
+#include "support/GameTest.h"
+
+namespace Com::Pelvanto::Nyra::Debug {
+namespace {
+
+using PopupTesterTest = Testing::GameTest;
+
+TEST_F(PopupTesterTest, EveryButtonOfTheTestScreenOpensItsPopup) {
+    auto& popups = Get<Revizidur::PopupSystem::IPopupController>();
+    std::set<std::string> opened;
+    Lifetime watching;
+    popups.OnPopupOpen().Subscribe(watching, [&](const auto& data) { opened.insert(data.activePopup->PopupKey()); });
+    Play({.scene = "Intro"});
+    game->Await(LeakTester::OpenScene(game->GetEngine()));
+    EXPECT_THAT(Texts(), ::testing::Contains("Development backend"));
+
+    for (const std::string& key : PopupTester::Keys()) {
+        Tap("Open" + key);
+        EXPECT_TRUE(game->RunUntil([&] { return opened.contains(key); }, 5)) << key;
+        game->Wait(1);
+        game->Await(popups.CloseAllAsync());
+        if (key == "TutorialPopup") {
+            // Away from a level it has nothing to point at, says so, and ends.
+            EXPECT_EQ(game->TakeErrors().size(), 1U);
+        }
+        EXPECT_THAT(game->TakeErrors(), ::testing::IsEmpty()) << key;
+    }
+}
+
+} // namespace
+} // namespace Com::Pelvanto::Nyra::Debug
