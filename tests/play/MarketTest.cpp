@@ -133,6 +133,8 @@ TEST_F(MarketTest, EveryTabShowsItsPacksAlsoWithoutTheBackend) {
     game->Wait(2);
     EXPECT_THAT(Texts(), Contains("1 box"));
     EXPECT_THAT(Texts(), Not(Contains("Hints: 3")));
+    Tap("Chances");
+    Tap("Table/Close");
     Tap("Scenery/Close");
     AwaitSale();
     EXPECT_FALSE(IsOpen());
@@ -260,8 +262,9 @@ TEST_F(MarketTest, APromotedNoAdsPackIsRecordedOnceAndRestoredOnANewSave) {
 
 TEST_F(MarketTest, TheShippedOffersAreBoughtOutInTurn) {
     const auto openNext = [this](const char* popup) {
-        Restart(4 * 3600);
-        Start();
+        game->Suspend(4 * 3600);
+        Get<LiveMarketManager>().Refresh();
+        game->Wait(0.2);
         game->Await(Get<Dashboard::Prompt::PromotionManager>().ShowOfferPopup());
         Until({.popup = popup});
         game->Wait(0.5);
@@ -271,6 +274,7 @@ TEST_F(MarketTest, TheShippedOffersAreBoughtOutInTurn) {
         AwaitSale();
     };
 
+    Start();
     openNext("PromotionPopup");
     buy("$1.99");
     EXPECT_EQ(Market().CurrentOffer(), nullptr);
@@ -282,6 +286,9 @@ TEST_F(MarketTest, TheShippedOffersAreBoughtOutInTurn) {
     EXPECT_EQ(Gold(), 1200 + 600 - 200);
     EXPECT_THAT(Texts(), Contains("This offer is over"));
 
+    // Before the intro ends, and takes the popups with it.
+    Restart();
+    Start();
     openNext("ChooseYourOfferPopup");
     buy("$1.99");
     EXPECT_TRUE(IsOpen());

@@ -135,7 +135,13 @@ void Quit(GameSession&, const Json&, Json&) {
 }
 
 void Open(GameSession& game, const Json& command, Json&) {
-    if (!game.Await(game.Get<Revizidur::PopupSystem::IPopupController>().OpenTopAsync(command.at("popup"), {}, true))) {
+    using namespace Revizidur::PopupSystem;
+    PopupArgs args;
+    const Json given = command.value("args", Json::object());
+    for (const auto& [name, value] : given.items()) {
+        value.is_string() ? args.Set(name, value.get<std::string>()) : args.Set(name, value.get<int>());
+    }
+    if (!game.Await(game.Get<IPopupController>().OpenTopAsync(command.at("popup"), args, true))) {
         throw std::runtime_error("The popup did not open");
     }
 }

@@ -38,6 +38,12 @@ bool IsDuration(const RewardItem& reward) {
            (IsBooster(reward.currency) && reward.amount > CurrencyConstants::MaxBoosterCount);
 }
 
+std::string FormatAmount(const RewardItem& reward, float amount,
+                         const Revizidur::LanguageSystem::ILanguageController& language) {
+    return IsDuration(reward) ? Util::TimeUtility::StringifyTime(amount)
+                              : LanguageSystem::NumberExtension::FormatFloatShortened(amount, language, 0);
+}
+
 void RewardAmountView::Describe(Fields& fields) {
     fields.Required("icon", icon);
     fields.Optional("amountText", amountText);
@@ -116,9 +122,7 @@ void RewardAmountView::ShowCaptions(bool show) const {
 
 void RewardAmountView::SetAmount(float amount) {
     if (amountText) {
-        amountText->SetText(
-            IsDuration(reward) ? Util::TimeUtility::StringifyTime(amount)
-                               : LanguageSystem::NumberExtension::FormatFloatShortened(amount, *languageController, 0));
+        amountText->SetText(FormatAmount(reward, amount, *languageController));
     }
 }
 

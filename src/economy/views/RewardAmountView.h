@@ -29,6 +29,10 @@ namespace Com::Pelvanto::Nyra::Economy {
 /// Whether the amount is seconds: always for a modifier, and for a booster above its highest count.
 bool IsDuration(const RewardItem& reward);
 
+/// `amount`, which may be on its way up to the reward's, as a time or a number to suit the reward.
+std::string FormatAmount(const RewardItem& reward, float amount,
+                         const Revizidur::LanguageSystem::ILanguageController& language);
+
 /// One reward of any currency: its icon, its amount as a number or a time, and its name if the template has room.
 class RewardAmountView final : public Component {
 public:

@@ -1,4 +1,5 @@
 #include "core/util/PelvantoLogger.h"
+#include "economy/boxes/BoxProbabilityView.h"
 #include "market/catalogue/PackIds.h"
 #include "market/packs/BaseMarketPackView.h"
 #include "market/tabs/BaseMarketTab.h"
@@ -13,9 +14,12 @@ public:
     void Describe(Fields& fields) override {
         BaseMarketTab::Describe(fields);
         fields.Required("boxPacks", boxPacks);
+        fields.Required("boxProbabilityView", boxProbabilityView);
+        fields.Action("ShowBoxProbabilityView", [this] { boxProbabilityView->Show(); });
     }
 
     Task<> ResetPacks(Ref<Camera> uiCamera) override {
+        boxProbabilityView->Hide();
         std::ranges::for_each(boxPacks, [this](const auto& view) { Discard(*view); });
         return BaseMarketTab::ResetPacks(uiCamera);
     }
@@ -33,6 +37,7 @@ private:
     void Discard(BaseMarketPackView& view) override { view.SetActive(false); }
 
     std::vector<Ref<BaseMarketPackView>> boxPacks;
+    Ref<Economy::BoxProbabilityView> boxProbabilityView;
 };
 
 NYRA_COMPONENT(BoxMarketTab)

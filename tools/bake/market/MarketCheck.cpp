@@ -107,7 +107,12 @@ private:
             Inspect(pack);
             Expect(pack.marketPackType != MarketPackType::NonConsumable, pack.storeId,
                    "an offer sells only consumables in the store");
-            ExpectSlots(pack, isSingle ? "SpecialPack" : "OfferAmounts");
+            if (isSingle) {
+                ExpectSlots(pack, "SpecialPack");
+            } else {
+                const std::string lastSlot = fmt::format("Item{}", pack.marketItems.size() - 1);
+                Expect(HasNode(popup, lastSlot), pack.storeId, "its card has too few slots");
+            }
         }
     }
 

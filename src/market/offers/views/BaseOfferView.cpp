@@ -2,14 +2,13 @@
 
 #include "market/MarketManager.h"
 #include "market/checkout/PackCheckout.h"
-#include "market/offers/views/OfferAmounts.h"
+#include "market/offers/views/BigIconView.h"
 #include "platform/scene/Fields.h"
 
 namespace Com::Pelvanto::Nyra::Market {
 
 void BaseOfferView::Describe(Fields& fields) {
     PackSeller::Describe(fields);
-    fields.Required("amounts", amounts);
     fields.Action("BuyClick", [this] { BuyClick(); });
 }
 
@@ -19,7 +18,6 @@ void BaseOfferView::Initialize(PackOrder packOrder, std::string popupName, Callb
     afterPurchase = std::move(onPurchase);
     SetActive(true);
     SetPrice(order.pack, shown);
-    amounts->HideAll();
     SetAmount(order.pack);
 }
 
@@ -49,7 +47,9 @@ Task<Payment> BaseOfferView::BuyFree(PackOrder chosen) {
 }
 
 Vec3 BaseOfferView::GetCurrencyPosition(Economy::CurrencyType currency) const {
-    return amounts->PositionOf(currency).value_or(GetNode().Position());
+    const std::vector<BigIconView*> icons = GetNode().GetAllInChildren<BigIconView>();
+    const auto icon = std::ranges::find(icons, currency, &BigIconView::Currency);
+    return (icon != icons.end() ? (*icon)->GetNode() : GetNode()).Position();
 }
 
 Task<> BaseOfferView::OnSold() {

@@ -4,8 +4,6 @@
 
 namespace Com::Pelvanto::Nyra::Market {
 
-class OfferAmounts;
-
 /// One pack of an offer. It sells only while the offer's rules allow, and a free pack costs no video.
 class BaseOfferView : public PackSeller {
 public:
@@ -27,8 +25,6 @@ protected:
     /// Shows the pack's contents.
     virtual void SetAmount(const MarketPackModel& pack) = 0;
     const MarketPackModel& Pack() const { return order.pack; }
-
-    Ref<OfferAmounts> amounts;
 
 private:
     void BuyClick();

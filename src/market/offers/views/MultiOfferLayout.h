@@ -6,7 +6,6 @@
 namespace Com::Pelvanto::Nyra::Market {
 
 class BigIconView;
-class OfferAmounts;
 
 /// An arrangement of slots for the items of a pack.
 class MultiOfferLayout : public Component {
@@ -14,7 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Items beyond the last slot are logged and left out.
-    virtual void SetItems(const std::vector<MarketItemModel>& items, const OfferAmounts& amounts);
+    virtual void SetItems(const std::vector<MarketItemModel>& items);
     void Hide() const { SetActive(false); }
 
 private:

@@ -14,11 +14,11 @@ public:
         fields.Required("packSpacing", packSpacing);
     }
 
-    void SetItems(const std::vector<MarketItemModel>& items, const OfferAmounts& amounts) override {
+    void SetItems(const std::vector<MarketItemModel>& items) override {
         const size_t row = items.size() == SquareCount ? 0 : 1;
         packLayout->SetPadding(packPadding.at(row));
         packLayout->SetSpacing(packSpacing.at(row));
-        MultiOfferLayout::SetItems(items, amounts);
+        MultiOfferLayout::SetItems(items);
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "market/offers/views/MultiOfferView.h"
 
 #include "market/offers/views/MultiOfferLayout.h"
-#include "market/offers/views/OfferAmounts.h"
 #include "market/packs/DiscountView.h"
 #include "platform/scene/Fields.h"
 
@@ -19,7 +18,7 @@ void MultiOfferView::SetAmount(const MarketPackModel& pack) {
     discountView->Set(pack.discount);
     std::ranges::for_each(layouts, [](const auto& layout) { layout->Hide(); });
     if (const size_t count = std::min(pack.marketItems.size(), layouts.size()); count > 0) {
-        layouts[count - 1]->SetItems(pack.marketItems, *amounts);
+        layouts[count - 1]->SetItems(pack.marketItems);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "market/offers/views/BaseOfferView.h"
 #include "market/offers/views/BigIconView.h"
-#include "market/offers/views/OfferAmounts.h"
 #include "platform/scene/Fields.h"
 
 namespace Com::Pelvanto::Nyra::Market {
@@ -24,7 +23,7 @@ private:
     void SetAmount(const MarketPackModel& pack) override {
         bigIcon->SetActive(false);
         if (!pack.marketItems.empty()) {
-            amounts->Show(pack.marketItems.front(), *bigIcon);
+            bigIcon->SetIcon(pack.marketItems.front());
         }
     }
 
