@@ -14,6 +14,8 @@ using LevelSystem::StoryData;
 
 namespace {
 
+constexpr int LevelsToDrawFrom = 3;
+
 Task<Json> LoadSchedule(std::string section) {
     co_return Json::parse((co_await ContentStore::Get().Load<TextAsset>("LiveSchedule"))->text).at(section);
 }
@@ -32,11 +34,17 @@ std::int64_t UnixMilliseconds(DateTime time) {
     return static_cast<std::int64_t>((time.ToUtc() - DateTime::UnixEpoch()).TotalMilliseconds());
 }
 
+/// One of the episode's longest levels, whose scores are within reach of the rivals'.
+LevelSystem::LevelInfo DrawLevel(const LevelSystem::EpisodeData& episode, DateTime day) {
+    std::vector<LevelSystem::LevelData> levels = episode.levels;
+    std::ranges::stable_sort(levels, std::greater(), [](const auto& level) { return level.levelInfo.targetObjects.size(); });
+    return levels.at(RandomGenerator(DayNumber(day)).Range(0, std::min(LevelsToDrawFrom, episode.NumberOfLevels()))).levelInfo;
+}
+
 Json ChallengeOf(DateTime day, const StoryData& story, Json challenge) {
     // The episodes take turns, so that no two days running look alike.
     const auto& episode = story.episodes.at(DayNumber(day) % story.NumberOfEpisodes());
-    LevelSystem::LevelInfo level =
-        episode.levels.at(RandomGenerator(DayNumber(day)).Range(0, episode.NumberOfLevels())).levelInfo;
+    LevelSystem::LevelInfo level = DrawLevel(episode, day);
     level.customStoryPopup.clear();
 
     const std::string date = day.Format(Util::TimeUtility::DateFormat);
