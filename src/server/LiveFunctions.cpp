@@ -37,8 +37,10 @@ std::int64_t UnixMilliseconds(DateTime time) {
 /// One of the episode's longest levels, whose scores are within reach of the rivals'.
 LevelSystem::LevelInfo DrawLevel(const LevelSystem::EpisodeData& episode, DateTime day) {
     std::vector<LevelSystem::LevelData> levels = episode.levels;
-    std::ranges::stable_sort(levels, std::greater(), [](const auto& level) { return level.levelInfo.targetObjects.size(); });
-    return levels.at(RandomGenerator(DayNumber(day)).Range(0, std::min(LevelsToDrawFrom, episode.NumberOfLevels()))).levelInfo;
+    std::ranges::stable_sort(levels, std::greater(),
+                             [](const auto& level) { return level.levelInfo.targetObjects.size(); });
+    return levels.at(RandomGenerator(DayNumber(day)).Range(0, std::min(LevelsToDrawFrom, episode.NumberOfLevels())))
+        .levelInfo;
 }
 
 Json ChallengeOf(DateTime day, const StoryData& story, Json challenge) {
