@@ -106,13 +106,10 @@ TEST_F(ArrivalTest, EveryButtonOpensItsPopupAndTheBadgesFollowTheirCauses) {
     Give(CurrencyType::BasicBox, 1);
     Arrive();
     const std::pair<const char*, const char*> buttons[] = {
-        {"SettingsButton", "SettingsPopup"},
-        {"MarketButton", "MarketPopup"},
-        {"DailyRewardButton", "DailyRewardPopup"},
-        {"WeeklyButton", "WeeklyBestDetectivesPopup"},
-        {"EventTile", "WinterFairPopup"},
-        {"InventoryButton", "InventoryPopup"},
-        {"DailyChallengeButton", "DailyChallengePopup"},
+        {"SettingsButton", "SettingsPopup"},       {"MarketButton", "MarketPopup"},
+        {"DailyRewardButton", "DailyRewardPopup"}, {"WeeklyButton", "WeeklyBestDetectivesPopup"},
+        {"EventTile", "WinterFairPopup"},          {"CollectionButton", "CollectionPopup"},
+        {"InventoryButton", "InventoryPopup"},     {"DailyChallengeButton", "DailyChallengePopup"},
         {"BottomLayout/BoxButton", "BoxPopup"},
     };
     for (const auto& [button, popup] : buttons) {

@@ -68,7 +68,7 @@ TEST_F(MapTest, TheDeerAndTheTrainComeAndGoAndStartAfreshWithTheTab) {
     EXPECT_TRUE(game->RunUntil([] { return !Shows("Stag"); }));
     EXPECT_TRUE(game->RunUntil([] { return Shows("Stag"); }));
 
-    game->Await(Find<DashboardTabGroup>().SetIndexAsync(StoryTab));
+    game->Await(Find<DashboardTabGroup>().SetIndexAsync(StoryTab, {{"autoEpisode", false}}));
     EXPECT_FALSE(NodeAt("Stag").IsActiveSelf());
     EXPECT_LT(NodeAt("Train").LocalPosition().x, -15);
     Tap("MapButton");
