@@ -119,7 +119,12 @@ int LevelSystemController::GetNumberOfStories() const {
 }
 
 EpisodeModel LevelSystemController::GetLastEpisode(int storyId) const {
-    return GetEpisode(storyId, StoryProgressController::GetLastEpisodeId(progress.stories.At(storyId)));
+    int episodeId = StoryProgressController::GetLastEpisodeId(progress.stories.At(storyId));
+    // The file keeps the records of episodes that the definitions have lost.
+    while (episodeId > 0 && !stories.FindEpisode(storyId, episodeId)) {
+        --episodeId;
+    }
+    return GetEpisode(storyId, episodeId);
 }
 
 EpisodeModel LevelSystemController::GetEpisode(int storyId, int episodeId) const {
@@ -260,7 +265,14 @@ void LevelSystemController::CheckForMansionCollectables() {
 }
 
 MetaGameBuildingModel LevelSystemController::GetLastMetaBuilding() const {
-    return GetMetaBuilding(MetaGameProgressController::GetLastMetaGameBuildingId(progress));
+    int last = 0;
+    // Going by the definitions passes over the record of a building that was not downloaded.
+    for (const MetaGameBuildingData& building : metaGame.buildings) {
+        if (!BuildingRecord(building.buildingId).isLocked) {
+            last = std::max(last, building.buildingId);
+        }
+    }
+    return GetMetaBuilding(last);
 }
 
 MetaGameBuildingModel LevelSystemController::GetMetaBuilding(int buildingId) const {

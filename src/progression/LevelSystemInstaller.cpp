@@ -6,6 +6,7 @@
 #include "economy/balances/StarSystem.h"
 #include "economy/collection/CollectionSystem.h"
 #include "platform/storage/DataFolder.h"
+#include "progression/DeveloperOperations.h"
 #include "progression/LevelSystemController.h"
 #include "progression/definitions/MetaGameData.h"
 #include "progression/definitions/StoriesData.h"
@@ -21,6 +22,7 @@ void Install(Container& container) {
         [](Container& self) { return self.Create<AllProgressController>(DataFolder::Get()); });
     container.Bind<LevelSystemController, ILevelSystemController>();
     container.BindLazy<DataIntegrity::Migrations>();
+    container.BindLazy<DeveloperOperations>();
 }
 
 } // namespace Com::Pelvanto::Nyra::LevelSystem::LevelSystemInstaller

@@ -9,6 +9,7 @@
 #include "progression/episode/EpisodePopup.h"
 #include "progression/features/ProgressFeatureManager.h"
 #include "support/GameTest.h"
+#include "ui/buttons/SwitchButton.h"
 
 namespace Com::Pelvanto::Nyra::StoryScreens {
 namespace {
@@ -135,6 +136,16 @@ TEST_F(StoryScreensTest, ACardOpensItsCaseFileAndPlayIsPaidOnceWithTheChosenBoos
     EXPECT_EQ(Energy(), energy - 15);
     EXPECT_EQ(Get<Manager::GameManager>().ActiveLevelModel()->episodeId, 3);
     EXPECT_EQ(Get<Economy::BoosterSystem>().GetBoosterCount(BoosterType::ObjectImage), boosters - 1);
+}
+
+TEST_F(StoryScreensTest, ALockedBoosterStaysOff) {
+    SolveEpisodes(3);
+    OpenCaseFile();
+    const Vec2 locked = Driver::Sight::PointOn("Boosters/DoubleGain/Lock").value();
+    game->Tap(locked);
+    for (const UI::SwitchButton* button : World::Get().FindAll<UI::SwitchButton>()) {
+        EXPECT_FALSE(button->GetNode().Name() == "DoubleGain" && button->IsOn());
+    }
 }
 
 TEST_F(StoryScreensTest, WithoutEnergyAVideoPaysButOnlyWhenItIsWatchedToItsEnd) {

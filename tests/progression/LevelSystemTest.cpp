@@ -1,5 +1,6 @@
 #include "economy/balances/StarSystem.h"
 #include "platform/storage/Files.h"
+#include "progression/DeveloperOperations.h"
 #include "progression/definitions/MetaGameData.h"
 #include "progression/definitions/StoriesData.h"
 #include "progression/migrations/Migrations.h"
@@ -114,6 +115,28 @@ TEST_F(LevelSystemTest, RepairsWhatItCanAndDestroysNothing) {
     EXPECT_EQ(Levels().GetStoryProgressLog(), "7_0_0_0_0");
     EXPECT_EQ(Levels().GetMiniGame(1, 0, 100000).miniGameStatus, MiniGameStatus::Completed);
     EXPECT_TRUE(Levels().GetStory(1)->isCompleted);
+}
+
+TEST_F(LevelSystemTest, ARecordWithoutADefinitionIsNeverTheCurrentOne) {
+    StartFrom(R"({"Stories":{"0":{"Episodes":{"3":{"EpisodeId":3}}}},)"
+              R"("MetaGameBuildingProgress":{"2":{"BuildingId":2}}})");
+    EXPECT_EQ(Levels().GetLastEpisode(0).episodeId, 0);
+    EXPECT_EQ(Levels().GetLastMetaBuilding().buildingId, 0);
+}
+
+TEST_F(LevelSystemTest, ADeveloperSkipsAheadAndStartsAgain) {
+    auto& developer = Get<DeveloperOperations>();
+    developer.UnlockAll(0, 0, 0);
+    developer.UnlockAllMeta(0, 1);
+    EXPECT_EQ(Levels().GetStoryProgressLog(), "1_0_0_0_0");
+    EXPECT_EQ(Levels().GetStory(0)->candy, 50);
+    EXPECT_FALSE(Levels().GetMiniGame(0, 0, 0).IsJustUnlocked());
+
+    developer.ResetGame();
+    EXPECT_EQ(Levels().GetStoryProgressLog(), "0_0_0_0_0");
+    EXPECT_EQ(Levels().GetMetaProgressLog(), "1____0");
+    developer.ResetMetaGame();
+    EXPECT_EQ(Levels().GetMetaProgressLog(), "0____0");
 }
 
 TEST_F(LevelSystemTest, MigratesEveryOlderVersionOnce) {

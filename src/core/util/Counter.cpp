@@ -7,11 +7,12 @@ namespace Revizidur::TimeSystem::Counter {
 
 namespace {
 
-Task<> CountDown(Lifetime& /*owner*/, float seconds, Clock clock, Tick onTick) {
+/// Counts in double precision: a float that holds some days is too coarse to lose the time of one frame.
+Task<> CountDown(Lifetime& /*owner*/, double seconds, Clock clock, Tick onTick) {
     co_await NextFrame();
     while (seconds > 0) {
         seconds -= FrameLoop::Get().DeltaTime(clock);
-        onTick(seconds);
+        onTick(static_cast<float>(seconds));
         co_await NextFrame();
     }
 }

@@ -31,6 +31,14 @@ TEST_F(WaitsTest, CounterTicksPastZeroAndThenEnds) {
     EXPECT_THAT(hundredths, ElementsAre(2, 1, -1));
 }
 
+TEST_F(WaitsTest, CounterKeepsTimeWithAMonthToGo) {
+    constexpr float Month = 30 * 24 * 3600;
+    float left = Month;
+    Revizidur::TimeSystem::Counter::GetUnscaledCounter(*this, Month, [&](float now) { left = now; }).Forget();
+    RunFor(10);
+    EXPECT_NEAR(left, Month - 10, 0.5);
+}
+
 } // namespace
 
 } // namespace Com::Pelvanto::Nyra::Util
