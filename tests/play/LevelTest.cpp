@@ -10,8 +10,10 @@
 #include "gameplay/level/BaseGameManager.h"
 #include "gameplay/picture/HiddenObjectView.h"
 #include "gameplay/scoring/CandyStarUtility.h"
+#include "platform/assets/ContentStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/text/Label.h"
 #include "progression/ILevelSystemController.h"
 #include "support/GameTest.h"
@@ -98,6 +100,15 @@ TEST_P(LevelOnScreenTest, EveryModeIsPlayedFromItsTitleCardToItsResult) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelOnScreenTest,
                          ::testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1300, 600)));
+
+TEST_F(LevelTest, ThePictureOfTheLastLevelIsFreedWhenAnotherIsPlayed) {
+    Begin(HiddenLevel);
+    const std::string key = Get<Manager::GameManager>().LastLoadedLevelKey();
+    const std::weak_ptr<Texture> page = ContentStore::Get().Atlases().Atlas(key)->Sprites().at(0)->GetTexture();
+    ASSERT_FALSE(page.expired());
+    Begin({.episode = 1, .level = 2});
+    EXPECT_TRUE(page.expired());
+}
 
 TEST_F(LevelTest, OnlyListedObjectsAreFoundAndEachFreesItsSlot) {
     Begin(HiddenLevel);

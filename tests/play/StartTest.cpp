@@ -1,4 +1,5 @@
 #include "core/boot/GameManager.h"
+#include "core/privacy/PrivacyPolicyManager.h"
 #include "support/GameTest.h"
 #include "ui/popups/BasePopupExtended.h"
 #include "ui/popups/warning/WarningProperties.h"
@@ -67,8 +68,39 @@ TEST_F(StartTest, ReachesTheIntroWhenTheBackendFailsOrHangs) {
     }
 }
 
+TEST_F(StartTest, ALaterStoryWaitsForItsContentAndThenGoesStraightHome) {
+    Play({.scene = "Intro"});
+    Driver::Progress::SkipTo(*game, 1, 0);
+    Restart();
+    std::filesystem::remove_all(folder.Path() / "ContentCache");
+    game->GetEngine().network.SetReachability(Reachability::NotReachable);
+    game->Wait(10);
+    EXPECT_EQ(Get<Manager::GameManager>().LoadingError().Value(), "connectionError");
+    EXPECT_EQ(World::Get().SceneName(), "");
+
+    game->GetEngine().network.SetReachability(Reachability::CarrierData);
+    Until({.scene = "Dashboard"}, 600);
+    EXPECT_EQ(Get<Manager::GameManager>().LoadingError().Value(), "");
+    EXPECT_THAT(game->TakeErrors(), ::testing::Each(::testing::HasSubstr("no connection")));
+}
+
+TEST_F(StartTest, ALevelThatCannotBeLoadedLeadsHome) {
+    Play({.scene = "Intro"});
+    LevelSystem::LevelModel level;
+    level.gameType = static_cast<LevelSystem::GameType>(9);
+    Get<Manager::GameManager>().Play(level).Forget();
+    Until({.scene = "Dashboard"});
+    EXPECT_THAT(game->TakeErrors(), ::testing::SizeIs(1));
+}
+
 TEST_F(StartTest, AVersionThatIsTooOldGoesNoFurther) {
     game->Script("remoteConfig", ServiceMode::Ok, Json{{"nyra_min_game_version", "99.0"}});
+    Until({.popup = "PrivacyPolicyShortPopup"});
+    // Another popup is still opening when the version is checked.
+    Lifetime listening;
+    Get<PrivacyPolicySystem::PrivacyPolicyManager>().OnAccepted().Subscribe(listening, [this] {
+        OpenWarning(Get<IPopupController>(), WarningProperties::Information("noAdTitle", "noAdDescription")).Forget();
+    });
     Tap("Agree");
     Tap("Update");
     game->Wait(5);

@@ -41,6 +41,7 @@ using Revizidur::NotificationSystem::INotificationManager;
 namespace {
 
 constexpr double PauseAfterAccepting = 0.1;
+constexpr double PauseBeforeAskingAgain = 0.5;
 
 std::vector<std::string> OftenUsedPopups() {
     using namespace PopupSystem::PopupConstants;
@@ -65,8 +66,8 @@ Task<> BootGate::Run() {
 
     co_await HoldForPrivacyPolicy();
     SetConsent();
-    if (co_await services.Get<ForceUpdateSystem::ForceUpdateManager>().ShowForceUpdate()) {
-        gameManager.showLoading.Set(false);
+    if (services.Get<ForceUpdateSystem::ForceUpdateManager>().RequiresUpdate()) {
+        co_await StopForUpdate();
         co_return;
     }
 
@@ -135,11 +136,8 @@ bool BootGate::CheckLoaded() const {
 }
 
 Task<> BootGate::PreloadPopups() {
-    std::vector<std::string> keys = OftenUsedPopups();
-    const Catalogue& catalogue = ContentStore::Get().GetCatalogue();
-    std::erase_if(keys, [&catalogue](const std::string& key) { return !catalogue.Knows(key); });
     try {
-        co_await services.Get<Revizidur::PopupSystem::IPopupController>().PreloadPopups(keys);
+        co_await services.Get<Revizidur::PopupSystem::IPopupController>().PreloadPopups(OftenUsedPopups());
     } catch (...) {
         Log::Exception(std::current_exception());
     }
@@ -155,6 +153,14 @@ Task<> BootGate::HoldForPrivacyPolicy() {
         }
         co_await Delay(PauseAfterAccepting);
     }
+}
+
+Task<> BootGate::StopForUpdate() {
+    // It is refused while another popup is opening.
+    while (!co_await services.Get<ForceUpdateSystem::ForceUpdateManager>().ShowForceUpdate()) {
+        co_await Delay(PauseBeforeAskingAgain);
+    }
+    gameManager.showLoading.Set(false);
 }
 
 void BootGate::SetConsent() {

@@ -34,6 +34,7 @@ private:
     bool CheckLoaded() const;
     Task<> PreloadPopups();
     Task<> HoldForPrivacyPolicy();
+    Task<> StopForUpdate();
     void SetConsent();
     void PostLoadInitialize();
     bool CheckFirstLevel();

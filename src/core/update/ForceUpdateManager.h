@@ -17,6 +17,9 @@ public:
     ForceUpdateManager(Revizidur::PopupSystem::IPopupController& popupController,
                        LiveSystem::RemoteConfigManager& remoteConfigManager);
 
+    /// False until remote configuration is ready.
+    bool RequiresUpdate() const { return requiresUpdate; }
+
     /// Gives whether the popup opened.
     Task<bool> ShowForceUpdate();
 
