@@ -8,6 +8,8 @@
 #include "platform/storage/Sha256.h"
 #include "support/TemporaryFolder.h"
 
+#include <webp/encode.h>
+
 namespace Testing {
 
 /// A little content of a test's own, laid out as the bake would.
@@ -37,7 +39,7 @@ public:
     /// Every sprite covers the one page, which is 4 by 2.
     void AddAtlas(const std::string& key, const std::vector<std::string>& sprites, Labels labels = {},
                   std::string_view type = Platform::AssetType::Atlas) {
-        Platform::Bundle bundle{.blobs = {Platform::Bitmap(4, 2).EncodePng()}};
+        Platform::Bundle bundle{.blobs = {BlankPage()}};
         for (const std::string& name : sprites) {
             bundle.header["sprites"].push_back({{"name", name}, {"page", 0}, {"rect", {0, 0, 4, 2}}});
         }
@@ -55,6 +57,15 @@ public:
     }
 
 private:
+    static std::string BlankPage() {
+        const std::array<std::uint8_t, 4 * 2 * 4> pixels{};
+        std::uint8_t* bytes = nullptr;
+        const std::size_t size = WebPEncodeLosslessRGBA(pixels.data(), 4, 2, 4 * 4, &bytes);
+        std::string page(bytes, bytes + size);
+        WebPFree(bytes);
+        return page;
+    }
+
     static void Write(const std::filesystem::path& file, std::string_view bytes) {
         Platform::Files::Write(file, bytes, Platform::Files::Durability::Unsynced);
     }

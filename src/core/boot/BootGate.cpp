@@ -21,7 +21,6 @@
 #include "online/backend/FirebaseAnalyticsWrapper.h"
 #include "online/backend/FirebaseWrapper.h"
 #include "online/social/IFacebookWrapper.h"
-#include "platform/assets/ContentStore.h"
 #include "platform/async/Wait.h"
 #include "progression/ILevelSystemController.h"
 #include "progression/migrations/Migrations.h"
@@ -73,7 +72,7 @@ Task<> BootGate::Run() {
 
     PostLoadInitialize();
     if (CheckFirstLevel()) {
-        co_await ContentStore::Get().LoadScene("Intro");
+        co_await gameManager.ChangeToIntro();
     } else {
         co_await gameManager.ChangeToDashboard(DashboardOpenStatus::JustOpened, 0);
     }

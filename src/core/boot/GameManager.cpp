@@ -155,10 +155,13 @@ Task<> GameManager::ChangeToLevel(LevelModel levelModel) {
 
 Task<> GameManager::ChangeToIntro() {
     showLoading.Set(true);
-    co_await ClearScreen();
-    topCanvas.PushLayout(TopBar::TopCanvasViewLayout::None, true);
     musicController.StopMusic();
-    co_await ContentStore::Get().LoadScene("Intro");
+    try {
+        co_await OpenBareScene("Intro");
+    } catch (...) {
+        Log::Exception(std::current_exception());
+        IntroVideoEnd();
+    }
 }
 
 Task<> GameManager::ClearScreen() {

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetFields.h"
 #include "platform/async/FrameLoop.h"
+#include "platform/async/Log.h"
 #include "platform/scene/Fields.h"
 #include "platform/video/VideoClip.h"
 #include "platform/video/VideoDecoder.h"
@@ -27,7 +28,10 @@ void VideoPlayer::Describe(Fields& fields) {
 
 void VideoPlayer::Play() {
     time = 0;
-    playing = clip != nullptr;
+    if (clip && !decoder) {
+        Log::Guarded([this] { decoder = std::make_unique<VideoDecoder>(*clip); });
+    }
+    playing = decoder != nullptr;
 }
 
 void VideoPlayer::OnStart() {
@@ -49,11 +53,10 @@ void VideoPlayer::OnUpdate() {
 }
 
 void VideoPlayer::Emit(DrawList& list, Color shade) {
-    if (!clip) {
+    if (!decoder) {
         return;
     }
-    if (!decoder) {
-        decoder = std::make_unique<VideoDecoder>(*clip);
+    if (!picture) {
         picture = std::make_shared<Texture>(Bitmap(clip->Width(), clip->Height()), TextureOptions{.mipmaps = false});
     }
     const int frame = std::min(FloorToInt(time * clip->FrameRate()), static_cast<int>(clip->Frames().size()) - 1);

@@ -22,7 +22,7 @@ public:
     /// Published when the film has played to its end; not when it is stopped.
     const Subject<>& EndReached() const { return endReached; }
 
-    /// From the beginning.
+    /// From the beginning. A film that cannot be decoded is logged and does not play.
     void Play();
     /// The last picture stays.
     void Stop() { playing = false; }
