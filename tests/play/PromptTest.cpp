@@ -3,6 +3,8 @@
 #include "driver/Levels.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/energy/EnergySystem.h"
+#include "engagement/prompts/NotificationPromptManager.h"
+#include "engagement/survey/SurveyPromptManager.h"
 #include "support/GameTest.h"
 #include "ui/popups/IPopupController.h"
 
@@ -101,6 +103,9 @@ TEST_F(PromptTest, ASurveyReportsTheLastChoiceOnceAndIsNotAskedAgain) {
     PromptsAtStart(0);
     Answer("NotificationPromptPopup", {"Later"});
     PromptsAfter(DashboardOpenStatus::FromGame);
+    // One that a change of scene drops from the queue has not been asked yet.
+    game->Await(Get<Revizidur::PopupSystem::IPopupController>().OpenTopAsync("SettingsPopup"));
+    EXPECT_TRUE(game->Await(Get<Dashboard::Prompt::SurveyPromptManager>().ShowSurveyPopupQueue()));
     Answer("SurveyPopup", {"Star5", "Star3", "Submit"});
     Keys answers;
     for (const ServiceCall& call : game->GetEngine().standIns.TakeCalls()) {
@@ -111,6 +116,28 @@ TEST_F(PromptTest, ASurveyReportsTheLastChoiceOnceAndIsNotAskedAgain) {
     EXPECT_THAT(answers, ElementsAre("WaitingUserInput", "AnswerStar_3"));
     PromptsAtStart(0);
     EXPECT_THAT(PromptsAfter(DashboardOpenStatus::FromGame), IsEmpty());
+}
+
+TEST_F(PromptTest, NotificationsAllowedInTheSystemsSettingsAfterARefusalAreOnAtTheNextStart) {
+    using Dashboard::Prompt::NotificationPromptManager;
+    Play({.scene = "Intro"});
+    Get<NotificationPromptManager>().ManualRegister();
+    Tap("Ok");
+    Tap("StandInDeny");
+    game->Wait(1);
+    Get<NotificationPromptManager>().ManualRegister();
+    Tap("StandInAllow");
+    game->Wait(1);
+
+    Restart();
+    Play({.scene = "Intro"});
+    EXPECT_FALSE(Get<NotificationPromptManager>().ShowWarning());
+    game->GetEngine().standIns.TakeCalls();
+    const int energy = Get<Economy::EnergySystem>().Amount().Value();
+    Get<Economy::CurrencyHelper>().SpendCurrency(Economy::CurrencyType::Energy, energy, "Test");
+    game->Wait(1);
+    EXPECT_THAT(game->GetEngine().standIns.TakeCalls(),
+                ::testing::Contains(::testing::Field(&ServiceCall::call, "Schedule")));
 }
 
 } // namespace

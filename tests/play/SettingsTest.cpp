@@ -54,6 +54,9 @@ TEST_F(SettingsTest, LinksOpenTheirPagesAndARestoreIsAnswered) {
     Open();
     Tap("Rate");
     EXPECT_THAT(CallsSince(), HasSubstr("market://"));
+    Tap("Share");
+    EXPECT_THAT(CallsSince(), HasSubstr("/ddQP/share"));
+    Tap("StandInClose");
     Tap("Restore");
     Until({.popup = "WarningPopup"});
     EXPECT_THAT(Texts(), Contains("Purchases Restored"));

@@ -36,6 +36,8 @@ NotificationPromptManager::NotificationPromptManager(
       notificationManager(notificationManager), analyticsManager(analyticsManager) {
     if (Status() == Denied && notificationManager.LocalNotificationController().IsAllowedBySystem()) {
         SetStatus(Registered);
+        // The refusal also turned the switch off, and nobody asks a registered player again.
+        notificationManager.SetNotificationState(true);
     }
     canRegister = Status() == None && NextDate.IsDue();
 }

@@ -20,23 +20,27 @@ SurveyPromptManager::SurveyPromptManager(IPopupController& popupController,
     : popupController(popupController), levelSystemController(levelSystemController), surveyData(surveyData),
       completedSurveys(StoredJson::Load<std::set<std::string>>(CompletedSurveys).value_or(std::set<std::string>())) {
     StoredJson::Save(CompletedSurveys, completedSurveys);
+    // Only now, because a change of scene drops a survey that still waits in the queue.
+    popupController.OnPopupOpen().Subscribe(*this, [this](const PopupData& data) {
+        if (offeredSurvey != nullptr && data.activePopup->PopupKey() == SurveyPopup) {
+            completedSurveys.insert(std::exchange(offeredSurvey, nullptr)->id);
+            StoredJson::Save(CompletedSurveys, completedSurveys);
+        }
+    });
 }
 
 Task<bool> SurveyPromptManager::ShowSurveyPopupInternal(bool queued, std::function<void()> onCompleted) {
-    const SurveyModel* survey = DueSurvey();
-    bool shown = survey != nullptr;
+    offeredSurvey = DueSurvey();
+    bool shown = offeredSurvey != nullptr;
     if (shown) {
-        const PopupArgs args{{"surveyModel", *survey}, {"onCompleted", onCompleted}};
+        const PopupArgs args{{"surveyModel", *offeredSurvey}, {"onCompleted", onCompleted}};
         if (queued) {
             co_await PopupQueueExtension::AddPopupToOpenQueue(popupController, SurveyPopup, args);
         } else {
             shown = (co_await popupController.OpenTopAsync(SurveyPopup, args)).has_value();
         }
     }
-    if (shown) {
-        completedSurveys.insert(survey->id);
-        StoredJson::Save(CompletedSurveys, completedSurveys);
-    } else if (onCompleted) {
+    if (!shown && onCompleted) {
         onCompleted();
     }
     co_return shown;

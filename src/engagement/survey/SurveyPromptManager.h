@@ -17,8 +17,8 @@ public:
     SurveyPromptManager(Revizidur::PopupSystem::IPopupController& popupController,
                         const LevelSystem::ILevelSystemController& levelSystemController, const SurveyData& surveyData);
 
-    // Both give whether a survey was shown. `onCompleted`, which must be guarded, runs when the player has dealt with
-    // it, or at once when there is none.
+    // Both give whether a survey was queued or shown. `onCompleted`, which must be guarded, runs when the player has
+    // dealt with it, or at once when there is none.
     Task<bool> ShowSurveyPopupQueue(std::function<void()> onCompleted = {}) {
         return ShowSurveyPopupInternal(true, std::move(onCompleted));
     }
@@ -34,6 +34,8 @@ private:
     const LevelSystem::ILevelSystemController& levelSystemController;
     const SurveyData& surveyData;
     std::set<std::string> completedSurveys;
+    /// The one that is on its way to the screen.
+    const SurveyModel* offeredSurvey = nullptr;
 };
 
 } // namespace Com::Pelvanto::Nyra::Dashboard::Prompt
