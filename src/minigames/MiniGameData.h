@@ -20,9 +20,10 @@ public:
     void Waiting() { state.Set(MiniGameState::Waiting); }
     void Play() { state.Set(MiniGameState::Playing); }
     void Complete() { state.Set(MiniGameState::Completed); }
-    /// A game that has been won cannot be paused, and so cannot be resumed and won again.
+    /// Only a game in play can be paused: one that has not begun would begin behind the pause popup, and one that has
+    /// been won could be resumed and won again.
     void Pause() {
-        if (!IsCompleted()) {
+        if (state.Value() == MiniGameState::Playing) {
             state.Set(MiniGameState::Paused);
         }
     }

@@ -199,6 +199,14 @@ TEST_F(LevelTest, PauseFreezesTheComboAndLeavingKeepsOnlyTheCountOfFinds) {
     EXPECT_EQ(Get<Economy::ObjectSystem>().Amount().Value(), 3);
 }
 
+TEST_F(LevelTest, ThePictureTakesNoTapsWhileThePausePopupComesIn) {
+    Begin(FindAllLevel);
+    Tap("Hud/Pause");
+    ASSERT_TRUE(game->RunUntil([] { return FrameLoop::Get().TimeScale() == 0; }));
+    Miss();
+    EXPECT_EQ(Level().Play().WrongClick(), 0);
+}
+
 TEST_F(LevelTest, AHintIsPaidOnceAndAlwaysGivesTheCameraBack) {
     Begin(HiddenLevel);
     const int hints = Hints();

@@ -2,6 +2,7 @@
 #include "economy/balances/HintSystem.h"
 #include "economy/energy/EnergySystem.h"
 #include "gameplay/level/BaseGameManager.h"
+#include "gameplay/picture/HiddenObjectView.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/GameTest.h"
@@ -162,6 +163,16 @@ TEST_F(LevelTutorialTest, TheFirstClueIsPaidForOnceEvenByAPlayerShortOfEnergy) {
     game->Tap(Hand());
     game->Wait(0.3);
     EXPECT_EQ(energy.Amount().Value(), 3);
+}
+
+TEST_F(LevelTutorialTest, AListedObjectWobblesForAPlayerWhoIsStuck) {
+    Begin(FirstFind);
+    Tap("TutorialSkip");
+    const Ref<Gameplay::HiddenObjectView> first = Level().GetObject(Level().ActiveHiddenObjects()[0]);
+    game->Wait(24);
+    EXPECT_FALSE(first->IsShaking());
+    game->Wait(2);
+    EXPECT_TRUE(first->IsShaking());
 }
 
 } // namespace

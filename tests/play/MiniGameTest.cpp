@@ -39,6 +39,17 @@ TEST_P(MiniGameWinTest, IsWonByTapsAndDragsThroughItsTutorialAndLeadsHome) {
     Play({.scene = "Dashboard"});
 }
 
+TEST_P(MiniGameWinTest, IsWonAfterAPause) {
+    Begin(GetParam());
+    Tap("Pause");
+    Until({.popup = "PausePopup"});
+    EXPECT_EQ(FrameLoop::Get().TimeScale(), 0);
+    Tap("Continue");
+    EXPECT_TRUE(MiniGames::IsPlaying());
+    Play({.popup = "MiniGameOverPopup"});
+    EXPECT_TRUE(IsCompleted(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachKind, MiniGameWinTest,
                          ::testing::Values(0, 100001, 3, 1002, 3000, 3003, 4000, 4001, 101000),
                          ::testing::PrintToStringParamName());
@@ -55,6 +66,22 @@ TEST_F(MiniGameTest, AWrongPickCostsNothingAndAPauseHoldsTheWinBack) {
     Tap("Continue");
     Until({.popup = "MiniGameOverPopup"});
     EXPECT_TRUE(IsCompleted(1000));
+}
+
+TEST_F(MiniGameTest, APauseThatComesTooEarlyNeverHoldsTheGameUp) {
+    MiniGames::Start(*game, 3);
+    MiniGameData::Get().Pause();
+    EXPECT_EQ(MiniGameData::Get().State().Value(), MiniGameState::Waiting);
+
+    // As play begins the tutorial is opening, which turns the pause popup away.
+    Lifetime once;
+    MiniGameData::Get().State().Subscribe(once, [&once](MiniGameState state) {
+        if (state == MiniGameState::Playing) {
+            once.End();
+            MiniGameData::Get().Pause();
+        }
+    });
+    Play({.popup = "MiniGameOverPopup"});
 }
 
 TEST_F(MiniGameTest, AWinBehindThePausePopupRestartsTime) {

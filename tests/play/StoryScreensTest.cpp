@@ -5,6 +5,7 @@
 #include "economy/balances/GoldSystem.h"
 #include "economy/boosters/BoosterSystem.h"
 #include "economy/energy/EnergySystem.h"
+#include "engagement/notifications/INotificationManager.h"
 #include "progression/ILevelSystemController.h"
 #include "progression/episode/EpisodePopup.h"
 #include "progression/features/ProgressFeatureManager.h"
@@ -191,6 +192,20 @@ TEST_F(StoryScreensTest, AnAnalysisWaitsOverARestartAndIsCollected) {
     ReadDialog();
     EXPECT_EQ(Analysis().miniGameStatus, MiniGameStatus::Completed);
     EXPECT_THAT(Texts(), Not(Contains("Collect")));
+}
+
+TEST_F(StoryScreensTest, TheEndOfAnAnalysisIsAnnounced) {
+    Get<Revizidur::NotificationSystem::INotificationManager>().RegisterNotifications().Forget();
+    Tap("StandInAllow");
+    StartAnalysis();
+    Restart(AnalysisSeconds / 2);
+    Driver::Levels::PassBootGate(*game);
+    game->Suspend(AnalysisSeconds / 2);
+    game->Wait(2);
+    const auto isAnnouncement = [](const ServiceCall& call) {
+        return call.call == "Show" && call.args.value("id", 0) == 200;
+    };
+    EXPECT_EQ(std::ranges::count_if(game->GetEngine().standIns.TakeCalls(), isAnnouncement), 1);
 }
 
 TEST_F(StoryScreensTest, ASpeedUpIsPaidOnceAndOutlastsAQuitInItsFlight) {

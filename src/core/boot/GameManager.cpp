@@ -66,8 +66,13 @@ Task<> GameManager::Play(DailyChallengeLevelModel challenge) {
 
 Task<> GameManager::OpenBareScene(std::string key) {
     co_await ClearScreen();
-    topCanvas.PushLayout(TopBar::TopCanvasViewLayout::None, true);
-    co_await ContentStore::Get().LoadScene(key);
+    const auto layout = topCanvas.PushLayout(TopBar::TopCanvasViewLayout::None, true);
+    try {
+        co_await ContentStore::Get().LoadScene(key);
+    } catch (...) {
+        topCanvas.PopLayout(layout, true);
+        throw;
+    }
 }
 
 void GameManager::ShowIntro() {

@@ -64,8 +64,9 @@ Task<> UIManager::HintClick() {
 
 void UIManager::PauseClick() {
     if (baseGameManager->IsPlaying() && !baseGameManager->CheckGameEnded()) {
-        popupController->Open(PopupSystem::PopupConstants::PausePopup,
-                              {{"dashboardOpenStatus", ArrivalFrom(baseGameManager->GetLevelModel())}});
+        // On top, so that it gives way to a tutorial or a secret object that is just opening rather than closing it.
+        popupController->OpenTop(PopupSystem::PopupConstants::PausePopup,
+                                 {{"dashboardOpenStatus", ArrivalFrom(baseGameManager->GetLevelModel())}});
     }
 }
 

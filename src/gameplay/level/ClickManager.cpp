@@ -3,6 +3,7 @@
 #include "content/touch/IClickEvent.h"
 #include "content/touch/PointerExtensions.h"
 #include "gameplay/picture/HiddenObjectView.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
@@ -33,7 +34,8 @@ void ClickManager::Begin() {
 }
 
 void ClickManager::Click(Vec2 screenPoint) {
-    if (PointerExtensions::IsPointerOverUIObject(screenPoint)) {
+    // A popup that has stopped time covers nothing while it, or one above it, is still coming in.
+    if (FrameLoop::Get().TimeScale() == 0 || PointerExtensions::IsPointerOverUIObject(screenPoint)) {
         return;
     }
     Vec2 point = cameras.at(0)->ScreenToWorld(screenPoint);

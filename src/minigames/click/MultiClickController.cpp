@@ -31,7 +31,8 @@ public:
 
 private:
     void OnObjectCompleted(BaseClickController& object) {
-        if (!isStarted) {
+        // A sequence that has given its place to the target may still be running out its last look.
+        if (!isStarted || !object.GetNode().IsActiveSelf()) {
             return;
         }
         if (++objectStep == clickObjects.size()) {

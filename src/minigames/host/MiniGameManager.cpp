@@ -143,16 +143,22 @@ void MiniGameManager::GiveUp(const std::exception_ptr& failure, int energyPaid) 
 
 void MiniGameManager::OnMiniGameStateChanged(MiniGameState state) {
     if (state == MiniGameState::Paused) {
-        OpenPausePopup();
+        OpenPausePopup().Forget();
     } else if (state == MiniGameState::Completed) {
         RecordCompletion();
         EndMiniGameSequence().Forget();
     }
 }
 
-void MiniGameManager::OpenPausePopup() {
-    popupController.Open(PopupConstants::PausePopup, {{"continueAction", Guard([this] { data.Play(); })},
-                                                      {"dashboardOpenStatus", dashboardOpenStatus}});
+Task<> MiniGameManager::OpenPausePopup() {
+    const PopupArgs args{{"continueAction", Guard([this] { data.Play(); })},
+                         {"dashboardOpenStatus", dashboardOpenStatus}};
+    // On top, so that it gives way to a tutorial that is just opening rather than closing it.
+    const bool opened = (co_await popupController.OpenTopAsync(PopupConstants::PausePopup, args)).has_value();
+    // Without the popup there would be no way to go on, nor to leave.
+    if (!opened && data.State().Value() == MiniGameState::Paused) {
+        data.Play();
+    }
 }
 
 void MiniGameManager::RecordCompletion() {

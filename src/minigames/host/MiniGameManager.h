@@ -65,7 +65,7 @@ private:
     void GiveUp(const std::exception_ptr& failure, int energyPaid);
 
     void OnMiniGameStateChanged(MiniGameState state);
-    void OpenPausePopup();
+    Task<> OpenPausePopup();
     void RecordCompletion();
     Task<> EndMiniGameSequence();
 
