@@ -10,6 +10,8 @@
 #include "economy/energy/EnergySystem.h"
 #include "economy/inventory/InventorySystem.h"
 #include "economy/loot/BoxHelper.h"
+#include "economy/loot/LevelRewardHelper.h"
+#include "engagement/notifications/ILocalNotificationController.h"
 #include "support/RulesTest.h"
 
 namespace Com::Pelvanto::Nyra::Economy {
@@ -103,6 +105,26 @@ TEST_F(EconomyTest, EnergyRefillsWhilePlayingSuspendedAndClosed) {
     EXPECT_EQ(Balance(Energy), 230);
     EXPECT_EQ(Get<EnergySystem>().TimeLeft().Value(), EnergySystem::NoRefill);
     EXPECT_EQ(run->config.GetString("lastEnergyDate", "absent"), "");
+}
+
+TEST_F(EconomyTest, TheEnergyNotificationIsDueWhenTheRefillEnds) {
+    StartWithContent();
+    Get<Revizidur::NotificationSystem::ILocalNotificationController>().SetNotificationState(true);
+    const DateTime firstSpend = DateTime::Now();
+    Currency().SpendCurrency(Energy, 15, "Test");
+    RunFor(30);
+    Currency().SpendCurrency(Energy, 65, "Test");
+    const std::vector<Json> scheduled = Calls("notifications", "Schedule");
+    ASSERT_FALSE(scheduled.empty());
+    // The 80 that are missing take 27 ticks, and the delay is in whole seconds.
+    const DateTime full = firstSpend.AddSeconds(27 * 120);
+    EXPECT_THAT(scheduled.back().at("fireTime").get<std::string>(),
+                ::testing::AnyOf(full.Format(), full.AddSeconds(-1).Format()));
+
+    Calls("notifications", "Cancel");
+    Currency().AddCurrency(Energy, 80, "Test");
+    EXPECT_THAT(Calls("notifications", "Cancel"), ::testing::ElementsAre(Json{{"id", 100}}));
+    EXPECT_TRUE(Calls("notifications", "Schedule").empty());
 }
 
 TEST_F(EconomyTest, AddedTimeRunsFromNowWhenTheOldHasLapsedUnnoticed) {
@@ -199,6 +221,37 @@ TEST_F(EconomyTest, InALongRunEveryChangeAgreesWithItsEvent) {
         Quit(dice.Range(-9000, 9000));
         ASSERT_EQ(Balance(Gold), gold);
     }
+}
+
+TEST_F(EconomyTest, APoolIsSpreadOverTheLevelsLeftAndTheLastClueEmptiesIt) {
+    using Rewards = std::vector<RewardItem>;
+    StartWithContent();
+    Await(Levels().LoadData());
+    Levels().CheckIntegrity({});
+    const auto episode = Levels().GetEpisode(0, 0);
+    Levels().AddEpisodeCandy(0, 0, episode.targetCandy);
+
+    LevelRewardData data;
+    StoryRewardPool& pool = data.storyRewardPool.emplace_back();
+    pool.maxItems = 3;
+    pool.rewards = {{Gold, 9000}, {Tape, 12.0f * static_cast<float>(Levels().GetStory(0)->numberOfEpisodes)}};
+    pool.episodeRewardPool.emplace_back().rewards = {{Gold, 300}, {Cloth, 12}, {Iron, 12}, {Oil, 12}, {Paint, 12}};
+    LevelRewardHelper helper(data, Levels());
+    LevelSystem::LevelModel level;
+    const auto amounts = [&] {
+        std::vector<float> found;
+        std::ranges::transform(helper.GetPooledRewards(level, true), std::back_inserter(found), &RewardItem::amount);
+        return found;
+    };
+    EXPECT_THAT(amounts(), ::testing::ElementsAre(150, 10, 10, 10));
+    EXPECT_EQ(helper.GetRewards(level, {.isNewStar = true, .star = 5, .isReplay = true}).at(1),
+              (RewardItem{PremiumBox, 1}));
+
+    level.levelType = LevelSystem::LevelType::ClueLevel;
+    level.levelId = episode.targetLevel;
+    EXPECT_THAT(amounts(), ::testing::ElementsAre(280, 12, 12, 12, 12, 12));
+    Levels().AddRewards(0, 0, helper.GetPooledRewards(level, true));
+    EXPECT_EQ(helper.GetPooledRewards(level, true), (Rewards{{Gold, 20}}));
 }
 
 TEST_F(EconomyTest, TheFirstBoxesAreTheSameForEveryoneAndNoneHoldsWhatItMustNot) {
