@@ -100,6 +100,12 @@ TEST_F(LiveOpsTest, NoBadReplyHoldsTheStartOrLosesAResult) {
     EXPECT_EQ(Challenges()[0]->rank, 4);
 }
 
+TEST_F(LiveOpsTest, WithoutTheGameServicesThereIsNoChallengeToWaitFor) {
+    game->Script("gameServices", ServiceMode::Fail);
+    Start();
+    EXPECT_EQ(Manager().LoadStatus().Value(), ChallengeLoadStatus::NoChallenge);
+}
+
 TEST_F(LiveOpsTest, WeeklyPointsComeOnceADayAndStartAgainEachWeek) {
     game->SetClock({2030, 1, 9, 12});
     Start();

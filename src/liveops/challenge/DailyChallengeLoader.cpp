@@ -7,6 +7,7 @@
 #include "liveops/LiveContent.h"
 #include "liveops/challenge/DailyChallengeManager.h"
 #include "online/account/IPlxAuthController.h"
+#include "online/account/IPlxCoreController.h"
 #include "online/backend/FirebaseWrapper.h"
 #include "online/leaderboards/LeaderboardConstants.h"
 
@@ -26,7 +27,7 @@ constexpr const char* Function = "getNyraDailyChallenge";
 void DailyChallengeManager::LoadDailyChallenges() {
     const PlxAuthStatus account = authController.AuthStatus().Value();
     const FirebaseStatus backend = firebaseWrapper.Status().Value();
-    if (account == PlxAuthStatus::Failed || backend == FirebaseStatus::Error) {
+    if (coreController.HasFailed() || account == PlxAuthStatus::Failed || backend == FirebaseStatus::Error) {
         DisposeDailyChallenges();
         loadStatus.Set(ChallengeLoadStatus::NoChallenge);
         return;

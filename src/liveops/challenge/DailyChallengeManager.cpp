@@ -3,6 +3,7 @@
 #include "content/language/ILanguageController.h"
 #include "engagement/notifications/ILocalNotificationController.h"
 #include "online/account/IPlxAuthController.h"
+#include "online/account/IPlxCoreController.h"
 #include "online/backend/FirebaseWrapper.h"
 #include "platform/async/Wait.h"
 
@@ -19,12 +20,19 @@ constexpr int PlayNotificationDelay = 4 * 60 * 60;
 } // namespace
 
 DailyChallengeManager::DailyChallengeManager(
-    Backend::FirebaseWrapper& firebaseWrapper, Revizidur::Plx::Auth::IPlxAuthController& authController,
-    DailyChallengeLeaderboard& leaderboard,
+    Backend::FirebaseWrapper& firebaseWrapper, Revizidur::Plx::Core::IPlxCoreController& coreController,
+    Revizidur::Plx::Auth::IPlxAuthController& authController, DailyChallengeLeaderboard& leaderboard,
     Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController,
     Revizidur::LanguageSystem::ILanguageController& languageController)
-    : firebaseWrapper(firebaseWrapper), authController(authController), leaderboard(leaderboard),
-      localNotificationController(localNotificationController), languageController(languageController) {
+    : firebaseWrapper(firebaseWrapper), coreController(coreController), authController(authController),
+      leaderboard(leaderboard), localNotificationController(localNotificationController),
+      languageController(languageController) {
+    // Without the core no sign-in ever ends, so the account's status would never say that it failed.
+    coreController.IsInitialized().Subscribe(*this, [this](bool) {
+        if (this->coreController.HasFailed()) {
+            LoadDailyChallenges();
+        }
+    });
     authController.AuthStatus().Subscribe(*this, [this](PlxAuthStatus status) {
         if (status != PlxAuthStatus::Waiting) {
             LoadDailyChallenges();

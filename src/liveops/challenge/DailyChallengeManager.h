@@ -13,6 +13,9 @@ namespace Revizidur::NotificationSystem {
 class ILocalNotificationController;
 }
 
+namespace Revizidur::Plx::Core {
+class IPlxCoreController;
+}
 namespace Revizidur::Plx::Auth {
 class IPlxAuthController;
 }
@@ -28,6 +31,7 @@ namespace Com::Pelvanto::Nyra::LiveSystem {
 class DailyChallengeManager final : public IDailyChallengeManager, public Owner {
 public:
     DailyChallengeManager(Backend::FirebaseWrapper& firebaseWrapper,
+                          Revizidur::Plx::Core::IPlxCoreController& coreController,
                           Revizidur::Plx::Auth::IPlxAuthController& authController,
                           DailyChallengeLeaderboard& leaderboard,
                           Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController,
@@ -61,6 +65,7 @@ private:
     Task<> SetNotification();
 
     Backend::FirebaseWrapper& firebaseWrapper;
+    Revizidur::Plx::Core::IPlxCoreController& coreController;
     Revizidur::Plx::Auth::IPlxAuthController& authController;
     DailyChallengeLeaderboard& leaderboard;
     Revizidur::NotificationSystem::ILocalNotificationController& localNotificationController;
