@@ -50,6 +50,20 @@ TEST_F(SettingsTest, SwitchesAndLanguageLastOverARestart) {
     EXPECT_THAT(Texts(), Contains("Español"));
 }
 
+TEST_F(SettingsTest, NoTapFallsThroughWhileAPopupOpensOverItOrCloses) {
+    Open();
+    auto& popups = Get<IPopupController>();
+    const auto runCovered = [&](const auto& transition) {
+        game->RunUntil([&] {
+            EXPECT_TRUE(transition.IsDone() || !Driver::Sight::FindButton("Skip"));
+            return transition.IsDone();
+        });
+    };
+    runCovered(popups.OpenTopAsync("PrivacyPolicyShortPopup"));
+    runCovered(popups.CloseAllAsync());
+    Until({.button = "Skip"});
+}
+
 TEST_F(SettingsTest, LinksOpenTheirPagesAndARestoreIsAnswered) {
     Open();
     Tap("Rate");

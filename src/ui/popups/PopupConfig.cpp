@@ -10,6 +10,7 @@ NYRA_DATA(PopupConfig)
 void PopupConfig::Describe(Fields& fields) {
     fields.Required("popupCanvas", popupCanvas);
     fields.Optional("parentPath", parentPath);
+    fields.Optional("shieldPath", shieldPath);
 }
 
 } // namespace Revizidur::PopupSystem

@@ -18,6 +18,8 @@ struct PopupConfig {
     AssetKey<Node> popupCanvas;
     /// From that template's root to their parent; empty for the root itself.
     std::string parentPath;
+    /// From that root to a node that takes the taps which would fall through while a popup comes or goes; optional.
+    std::string shieldPath;
 
     void Describe(Fields& fields);
 };

@@ -148,6 +148,7 @@ Task<> PopupController::Initialize() {
     const auto prefab = co_await assetLoader.LoadPrefab(config->popupCanvas.key);
     Node& canvas = Instantiate(*prefab, World::Get().Persistent());
     popupParent = config->parentPath.empty() ? &canvas : canvas.Find(config->parentPath);
+    shield = config->shieldPath.empty() ? nullptr : canvas.Find(config->shieldPath);
 }
 
 void PopupController::OnSceneLoaded() {
@@ -163,6 +164,17 @@ Finally PopupController::BeginOperation() {
             becameIdle.Publish();
         }
     }));
+}
+
+Finally PopupController::RaiseShield() {
+    const auto hold = [this](int change) {
+        shieldHolds += change;
+        if (shield) {
+            shield->SetActive(shieldHolds > 0);
+        }
+    };
+    hold(1);
+    return Finally(Guard([hold] { hold(-1); }));
 }
 
 Task<Ref<IPopup>> PopupController::Create(std::string key) {
@@ -198,14 +210,17 @@ Task<Result> PopupController::Push(Ref<IPopup> popup, PopupArgs args) {
     } else if (popup->State() == PopupState::Opening) {
         co_await Abandon(popup);
     }
-    co_return succeeded&& openingIsShown ? Result(data) : std::nullopt;
+    co_return (succeeded && openingIsShown) ? Result(data) : std::nullopt;
 }
 
 Task<> PopupController::Show(PopupData data, PopupArgs args) {
     const Ref<IPopup> popup = data.activePopup;
     const auto stillOpening = [&popup] { return popup->State() == PopupState::Opening; };
 
-    co_await popup->OnOpening(args);
+    {
+        const Finally shielded = RaiseShield();
+        co_await popup->OnOpening(args);
+    }
     if (stillOpening()) {
         popup->SetActive(true);
         openingIsShown = true;
@@ -235,6 +250,7 @@ Task<> PopupController::Abandon(Ref<IPopup> popup) {
 }
 
 Task<> PopupController::InternalCloseAsync(Ref<IPopup> popup) {
+    const Finally shielded = RaiseShield();
     const bool shown = IsShown(popup);
     popup->SetState(PopupState::Closing);
     co_await Attempt([&] { return CullPopups(popup, false); });

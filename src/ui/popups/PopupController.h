@@ -53,6 +53,8 @@ private:
     Task<> Initialize();
     void OnSceneLoaded();
     Finally BeginOperation();
+    /// Keeps taps from what lies under the popups until the result is run or dropped.
+    Finally RaiseShield();
 
     Task<Ref<IPopup>> Create(std::string key);
     Task<Result> Push(Ref<IPopup> popup, PopupArgs args);
@@ -81,6 +83,8 @@ private:
     std::map<const TypeKey*, ExtensionPointer> extensions;
     AsyncLock openMutex;
     Ref<Node> popupParent;
+    Ref<Node> shield;
+    int shieldHolds = 0;
 
     /// The popup whose opening steps are running. It is not reused before they end, even when it was closed.
     Ref<IPopup> opening;
