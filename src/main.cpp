@@ -9,6 +9,18 @@
 using namespace Com::Pelvanto::Nyra;
 using namespace Platform;
 
+namespace {
+
+void PrintCalls(LocalServices& standIns) {
+    for (const ServiceCall& call : standIns.TakeCalls()) {
+        fmt::print("{} {} {}\n", call.service, call.call,
+                   call.args.dump(-1, ' ', false, Json::error_handler_t::replace));
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
 int main(int argumentCount, char** arguments) try {
     EngineOptions options{.window = {.title = "Nyra", .width = 1600, .height = 800},
                           .contentAddress = std::string(BuildSettings::ContentAddress)};
@@ -16,6 +28,8 @@ int main(int argumentCount, char** arguments) try {
     CLI::App commandLine("Nyra, a hidden-object detective game");
     commandLine.add_option("--data", options.dataFolder, "Where to keep the saved game")->option_text("DIR");
     commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    bool logCalls = false;
+    commandLine.add_flag("--log-calls", logCalls, "Print each call to the stand-in services");
     commandLine.set_version_flag("--version", std::string(BuildSettings::Version));
     AddSizeOption(commandLine, options.window);
 #if NYRA_DEVELOPMENT
@@ -36,6 +50,10 @@ int main(int argumentCount, char** arguments) try {
 
     const SystemTime time;
     Engine engine(options, time);
+    Lifetime logging;
+    if (logCalls) {
+        engine.loop.On(Phase::Cleanup).Subscribe(logging, [&engine] { PrintCalls(engine.standIns); });
+    }
     RunOnDesktop(engine, Installer::ProjectInstaller::Start(engine));
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

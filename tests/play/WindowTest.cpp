@@ -14,32 +14,42 @@ using ::testing::HasSubstr;
 /// Runs the program that players run, in a real window on a virtual display.
 class WindowTest : public Testing::GameTest {
 protected:
+    struct Step {
+        Vec2 point;
+        std::string event;
+    };
+
+    WindowTest() {
+        window.width = 780;
+        window.height = 360;
+        Restart();
+    }
+
     /// Runs a shell script, in which $game is the command for the game, and gives its exit status.
     int Run(std::string_view launcher, const std::string& script) const {
         Files::Write(played.Path() / "script",
                      fmt::format("game='{} --size {}x{} --data {}'\n{}\n", (Files::ProgramFolder() / "nyra").string(),
                                  window.width, window.height, played.Path().string(), script));
-        // The display's own drivers keep memory to the end.
-        return WEXITSTATUS(std::system(fmt::format("ASAN_OPTIONS=detect_leaks=0 {0} bash {1}/script >{1}/output 2>&1",
-                                                   launcher, played.Path().string())
-                                           .c_str()));
+        return WEXITSTATUS(
+            std::system(fmt::format("{0} bash {1}/script >{1}/output 2>&1", launcher, played.Path().string()).c_str()));
     }
 
     std::string Output() const { return Files::Read(played.Path() / "output"); }
 
-    /// Clicks the points in turn, `rounds` times over, and then ends the game with SIGTERM.
-    void Click(const std::vector<Vec2>& points, int rounds) const {
-        std::string clicks;
-        for (const Vec2& point : points) {
-            const glm::ivec2 pixel = Driver::Flip(point);
-            clicks +=
-                fmt::format("xdotool mousemove --window $window {} {} sleep 0.1 click 1 sleep 0.1\n", pixel.x, pixel.y);
+    /// Clicks each step's point until the game reports its event, and at last ends the game with SIGTERM.
+    int Click(const std::vector<Step>& steps) const {
+        std::string script = "$game --log-calls &\ntrap \"kill $!\" EXIT\n"
+                             "window=$(timeout 120 xdotool search --sync --onlyvisible --name Nyra) || exit\n";
+        for (const Step& step : steps) {
+            const glm::ivec2 pixel = Driver::Flip(step.point);
+            script += fmt::format("until grep -q '^analytics {} ' {}/output; do\n"
+                                  "    ((SECONDS < 900)) || exit\n"
+                                  "    xdotool mousemove --window $window {} {} sleep 0.2 click 1 sleep 0.2 || exit\n"
+                                  "done\n",
+                                  step.event, played.Path().string(), pixel.x, pixel.y);
         }
-        const std::string script =
-            fmt::format("$game &\nwindow=$(timeout 120 xdotool search --sync --onlyvisible --name Nyra)\n"
-                        "for round in $(seq {}); do\n{}done\nkill -TERM $!\nwait $!",
-                        rounds, clicks);
-        EXPECT_EQ(Run("xvfb-run --auto-servernum --server-args='-screen 0 1400x800x24'", script), 0) << Output();
+        script += "trap - EXIT\nkill -TERM $!\nwait $!";
+        return Run("xvfb-run --auto-servernum --server-args='-screen 0 1400x800x24'", script);
     }
 
     int Saved(std::string_view key) const { return Util::Config::ConfigManager(played.Path()).GetInt(key); }
@@ -47,16 +57,18 @@ protected:
     Testing::TemporaryFolder played;
 };
 
-TEST_F(WindowTest, TakesRealClicksAndSavesWhenItIsEnded) {
-    using Util::Constants::PreferencesConstants::PrivacyPolicyPrefs;
+TEST_F(WindowTest, RealClicksLeadFromAFirstStartToAFoundObjectAndEndingItSaves) {
+    // A rehearsal without a window shows where to click. A click on the object passes the dialogs before it, too.
+    const auto rehearse = [this](const std::string& button, const std::string& event) {
+        Play({.button = button});
+        return Step{Driver::Sight::PointOn(button).value(), event};
+    };
     Until({.popup = "PrivacyPolicyShortPopup"});
-    const Vec2 agree = Driver::Sight::PointOn("Agree").value();
+    const std::vector steps{rehearse("Agree", "PrivacyPolicy"), rehearse("Skip", "DashboardTabView"),
+                            rehearse("CreatedViews/Object_4", "ObjectFound")};
 
-    // A slow machine gets more rounds.
-    for (int rounds = 10; rounds <= 640 && Saved(PrivacyPolicyPrefs) == 0 && !HasFailure(); rounds *= 4) {
-        Click({agree}, rounds);
-    }
-    EXPECT_EQ(Saved(PrivacyPolicyPrefs), 1);
+    ASSERT_EQ(Click(steps), 0) << Output();
+    EXPECT_EQ(Saved(Util::Constants::PreferencesConstants::PrivacyPolicyPrefs), 1);
 }
 
 TEST_F(WindowTest, WithoutADisplayItSaysSoInOneLine) {
