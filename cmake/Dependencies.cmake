@@ -4,7 +4,7 @@ find_package(box2d REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(Runtime REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image libwebp glesv2 egl freetype2 harfbuzz openal sndfile theoradec ogg libcrypto libcurl sqlite3 fmt)
+    sdl2 SDL2_image x11 libwebp glesv2 egl freetype2 harfbuzz openal sndfile theoradec ogg libcrypto libcurl sqlite3 fmt)
 pkg_check_modules(Baking REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 pugixml fluidsynth theoraenc)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 

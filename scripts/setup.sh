@@ -2,7 +2,7 @@
 
 PACKAGES=(
     clang-19 cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev
+    libsdl2-dev libsdl2-image-dev libx11-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev
     libfreetype-dev libharfbuzz-dev fonts-vollkorn fonts-noto-core
     libopenal-dev libsndfile1-dev libtheora-dev libogg-dev libbox2d-dev
     nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libfmt-dev libcli11-dev

@@ -22,7 +22,7 @@ void PrintCalls(LocalServices& standIns) {
 } // namespace
 
 int main(int argumentCount, char** arguments) try {
-    EngineOptions options{.window = {.title = "Nyra", .width = 1600, .height = 800},
+    EngineOptions options{.window = {.title = "Nyra", .width = 1600, .height = 800, .fitsDisplay = true},
                           .contentAddress = std::string(BuildSettings::ContentAddress)};
 
     CLI::App commandLine("Nyra, a hidden-object detective game");

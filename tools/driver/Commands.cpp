@@ -7,6 +7,7 @@
 #include "driver/Progress.h"
 #include "driver/bot/Bot.h"
 #include "platform/services/notifications/IPush.h"
+#include "platform/storage/JsonText.h"
 #include "ui/popups/IPopupController.h"
 
 namespace Driver {
@@ -14,6 +15,25 @@ namespace {
 
 /// A command adds its own members to the answer.
 using Command = void (*)(GameSession& game, const Json& command, Json& answer);
+
+constexpr std::string_view ScriptableServices[] = {"backend",
+                                                   "remoteConfig",
+                                                   "gameServices",
+                                                   "accounts",
+                                                   "leaderboards",
+                                                   "facebook",
+                                                   "playGames",
+                                                   "review",
+                                                   "store",
+                                                   "ads",
+                                                   "push",
+                                                   "downloads",
+                                                   "web",
+                                                   "getNyraMarket",
+                                                   "getNyraNewsletter",
+                                                   "getNyraEvents",
+                                                   "getNyraDailyChallenge",
+                                                   "getNyraToken"};
 
 Vec2 PointAt(const Json& command, const char* name) {
     const auto [x, y] = command.at(name).get<std::pair<float, float>>();
@@ -29,12 +49,21 @@ T Choose(const Json& word, const std::map<std::string, T>& choices) {
     return found->second;
 }
 
+/// A length of time or a count. Without a `fallback` it must be given.
+double Amount(const Json& command, const char* name, std::optional<double> fallback = {}) {
+    const double amount = fallback ? command.value(name, *fallback) : command.at(name).get<double>();
+    if (amount < 0) {
+        throw std::invalid_argument(fmt::format("\"{}\" cannot be negative", name));
+    }
+    return amount;
+}
+
 void Wait(GameSession& game, const Json& command, Json&) {
-    game.Wait(command.at("seconds"));
+    game.Wait(Amount(command, "seconds"));
 }
 
 void Until(GameSession& game, const Json& command, Json&) {
-    Condition::From(command).Await(game, command.value("timeout", 60.0));
+    Condition::From(command).Await(game, Amount(command, "timeout", 60));
 }
 
 void LookAround(GameSession& game, const Json&, Json& answer) {
@@ -50,11 +79,11 @@ void Tap(GameSession& game, const Json& command, Json&) {
 }
 
 void Drag(GameSession& game, const Json& command, Json&) {
-    game.Drag({PointAt(command, "from"), PointAt(command, "to")}, command.value("seconds", 0.3));
+    game.Drag({PointAt(command, "from"), PointAt(command, "to")}, Amount(command, "seconds", 0.3));
 }
 
 void Pinch(GameSession& game, const Json& command, Json&) {
-    game.Pinch(PointAt(command, "at"), command.at("from"), command.at("to"), command.value("seconds", 0.3));
+    game.Pinch(PointAt(command, "at"), command.at("from"), command.at("to"), Amount(command, "seconds", 0.3));
 }
 
 void Wheel(GameSession& game, const Json& command, Json&) {
@@ -72,7 +101,7 @@ void Focus(GameSession&, const Json& command, Json&) {
 }
 
 void Suspend(GameSession& game, const Json& command, Json&) {
-    game.Suspend(command.at("seconds"));
+    game.Suspend(Amount(command, "seconds"));
 }
 
 void SetClock(GameSession& game, const Json& command, Json&) {
@@ -91,7 +120,7 @@ void SetNetwork(GameSession&, const Json& command, Json&) {
 
 void SetPreferences(GameSession&, const Json& command, Json& answer) {
     const Json values = command.value("set", Json::object());
-    for (const auto& [key, value] : values.items()) {
+    for (const auto& [key, value] : values.get_ref<const Json::object_t&>()) {
         Preferences::Get().Set(key, value);
     }
     answer["values"] = Preferences::Get().Values();
@@ -99,6 +128,9 @@ void SetPreferences(GameSession&, const Json& command, Json& answer) {
 
 void ScriptService(GameSession& game, const Json& command, Json&) {
     using enum ServiceMode;
+    if (std::ranges::count(ScriptableServices, command.at("name").get<std::string>()) == 0) {
+        throw std::invalid_argument("Unknown: " + command.at("name").dump());
+    }
     const auto mode = Choose<ServiceMode>(command.value("mode", Json("ok")),
                                           {{"ok", Ok}, {"fail", Fail}, {"hang", Hang}, {"cancel", Cancel}});
     game.Script(command.at("name"), mode,
@@ -123,11 +155,11 @@ void Calls(GameSession& game, const Json&, Json& answer) {
 }
 
 void Play(GameSession& game, const Json& command, Json&) {
-    Bot::Play(game, Condition::From(command), command.value("timeout", 36000.0));
+    Bot::Play(game, Condition::From(command), Amount(command, "timeout", 36000));
 }
 
 void Monkey(GameSession& game, const Json& command, Json&) {
-    RunMonkey(game, command.at("actions"), Random::Get().FreshSeed());
+    RunMonkey(game, ToInt(Amount(command, "actions")), Random::Get().FreshSeed());
 }
 
 void Quit(GameSession&, const Json&, Json&) {
@@ -207,10 +239,13 @@ const std::map<std::string, Command> Commands = {
 Json Execute(GameSession& game, std::string_view line) {
     Json answer = {{"ok", true}, {"errors", Json::array()}};
     try {
-        const Json command = Json::parse(line);
+        const Json command = JsonText::Parse(line);
         Choose(command.at("do"), Commands)(game, command, answer);
     } catch (const std::exception& failure) {
         answer = {{"ok", false}, {"error", failure.what()}};
+    }
+    if (FrameLoop::Get().IsQuitRequested()) {
+        game.Quit();
     }
     answer["errors"] = game.TakeErrors();
     return answer;

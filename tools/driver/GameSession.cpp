@@ -32,7 +32,13 @@ GameSession::GameSession(const SessionOptions& options)
 }
 
 GameSession::~GameSession() {
-    engine.loop.Quit();
+    Quit();
+}
+
+void GameSession::Quit() {
+    if (!std::exchange(hasQuit, true)) {
+        engine.loop.Quit();
+    }
 }
 
 void GameSession::RunFrames(int count) {

@@ -23,8 +23,10 @@ public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
     explicit GameSession(const SessionOptions& options);
-    /// Quits as closing the window does.
     ~GameSession();
+
+    /// As closing the window does: the game saves. Safe to repeat, and the session's end does it too.
+    void Quit();
 
     Engine& GetEngine() { return engine; }
     bool IsStarted() const { return started; }
@@ -79,6 +81,7 @@ private:
     VirtualTime time;
     Engine engine;
     bool started = false;
+    bool hasQuit = false;
 };
 
 } // namespace Driver

@@ -62,7 +62,7 @@ void Reject(const Json& json, std::string_view expected) {
 }
 
 Json Number(const Json& json) {
-    Json number = json.is_string() ? Json::parse(json.get_ref<const std::string&>(), nullptr, false) : json;
+    Json number = json.is_string() ? JsonText::TryParse(json.get_ref<const std::string&>()).value_or(Json()) : json;
     if (!number.is_number()) {
         Reject(json, "a number or a known name");
     }

@@ -3,7 +3,7 @@
 #include "core/util/Prelude.h"
 #include "platform/async/DateTime.h"
 #include "platform/async/Enum.h"
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonText.h"
 
 #include <concepts>
 #include <optional>
@@ -64,7 +64,7 @@ std::string ToJson(const T& value, bool beutify = false) {
 /// Ask for a std::optional to accept the text "null".
 template <class T>
 T ParseJson(std::string_view data) {
-    return FromValue<T>(Json::parse(data));
+    return FromValue<T>(JsonText::Parse(data));
 }
 
 } // namespace JsonExtensions

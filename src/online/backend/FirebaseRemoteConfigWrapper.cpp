@@ -1,6 +1,7 @@
 #include "online/backend/FirebaseRemoteConfigWrapper.h"
 
 #include "core/util/PelvantoLogger.h"
+#include "platform/storage/JsonText.h"
 
 #include <charconv>
 #include <cmath>
@@ -58,8 +59,7 @@ std::optional<double> FirebaseRemoteConfigWrapper::ToDouble(const std::string& t
 }
 
 std::optional<Json> FirebaseRemoteConfigWrapper::ToJson(const std::string& text) {
-    Json value = Json::parse(text, nullptr, false);
-    return value.is_discarded() ? std::nullopt : std::make_optional(std::move(value));
+    return JsonText::TryParse(text);
 }
 
 std::optional<std::string> FirebaseRemoteConfigWrapper::GetText(const std::string& key) const {

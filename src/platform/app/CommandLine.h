@@ -10,7 +10,10 @@ namespace Platform {
 inline void AddSizeOption(CLI::App& commandLine, WindowOptions& window) {
     constexpr int SmallestSide = 120;
     constexpr int LargestSide = 8192;
-    const auto setSize = [&window](const std::pair<int, int>& size) { std::tie(window.width, window.height) = size; };
+    const auto setSize = [&window](const std::pair<int, int>& size) {
+        std::tie(window.width, window.height) = size;
+        window.fitsDisplay = false;
+    };
     commandLine.add_option_function<std::pair<int, int>>("--size", setSize, "The size of the window")
         ->delimiter('x')
         ->check(CLI::Range(SmallestSide, LargestSide))

@@ -15,18 +15,16 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::nanoseconds FrameTime(1'000'000'000 / 60);
-/// A display that paces the frames itself is given this much room, so that the two do not beat against each other.
-constexpr std::chrono::milliseconds DisplaySlack(3);
 constexpr int IdleMilliseconds = 250;
 
-void HandleWindowEvent(const SDL_WindowEvent& event, FrameLoop& loop) {
-    switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        return loop.SetFocused(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        return loop.SetFocused(false);
-    default:
-        return;
+void HandleEvent(const SDL_Event& event, FrameLoop& loop) {
+    // SDL turns SIGINT and SIGTERM into the quit event too.
+    if (event.type == SDL_QUIT) {
+        loop.RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        loop.SetFocused(true);
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        loop.SetFocused(false);
     }
 }
 
@@ -35,32 +33,25 @@ void HandleWindowEvent(const SDL_WindowEvent& event, FrameLoop& loop) {
 void RunOnDesktop(Engine& engine, const Task<>& start) {
     FrameLoop& loop = engine.loop;
     const Finally quit([&loop] { loop.Quit(); });
-    InputPump pump(engine.interface.input, &engine.window.Handle());
+    InputPump pump(engine.interface.input, engine.window);
     SdlDesktop desktop(engine.window.Handle());
     engine.standIns.SetDesktop(&desktop);
     const Finally forgetDesktop([&engine] { engine.standIns.SetDesktop(nullptr); });
 
-    // SDL turns SIGINT and SIGTERM into the quit event too.
-    Lifetime polling;
-    loop.On(Phase::Input).Subscribe(polling, [&] {
+    const auto handleEvents = [&] {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-            if (event.type == SDL_QUIT) {
-                loop.RequestQuit();
-            } else if (event.type == SDL_WINDOWEVENT) {
-                HandleWindowEvent(event.window, loop);
-            }
+            HandleEvent(event, loop);
             pump.Handle(event);
         }
-    });
+    };
+    Lifetime polling;
+    loop.On(Phase::Input).Subscribe(polling, handleEvents);
 
-    while (!loop.IsQuitRequested()) {
-        const auto frameStart = SteadyClock::now();
+    for (auto due = SteadyClock::now(); !loop.IsQuitRequested();) {
         loop.SetPaused(engine.window.IsMinimized());
         if (loop.Paused().Value()) {
-            SDL_Delay(IdleMilliseconds);
-            if (SDL_QuitRequested()) {
-                loop.RequestQuit();
-            }
+            SDL_WaitEventTimeout(nullptr, IdleMilliseconds);
+            handleEvents();
             continue;
         }
         engine.window.UpdateScreen();
@@ -69,8 +60,11 @@ void RunOnDesktop(Engine& engine, const Task<>& start) {
             start.Result();
         }
         engine.renderer.Present();
-        std::this_thread::sleep_until(frameStart + FrameTime -
-                                      (engine.window.IsSynchronized() ? DisplaySlack : DisplaySlack.zero()));
+
+        // The frames keep to a timetable, because a display may be faster or only claim to pace them. One that does
+        // pace them leaves nothing to wait for, and a late frame is not made up.
+        due = std::max(due + FrameTime, SteadyClock::now());
+        std::this_thread::sleep_until(due);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/assets/Bundle.h"
 
+#include "platform/storage/JsonText.h"
+
 #include <stdexcept>
 
 // The layout: a signature, the number of parts, then each part as its size and its bytes. The first part is the
@@ -63,7 +65,7 @@ Bundle Bundle::Unpack(std::string_view bytes) {
         throw std::runtime_error("This is not a bundle");
     }
     const std::size_t parts = TakeNumber(bytes);
-    Bundle bundle{.header = Json::parse(TakePart(bytes))};
+    Bundle bundle{.header = JsonText::Parse(TakePart(bytes))};
     for (std::size_t part = 1; part < parts; ++part) {
         bundle.blobs.emplace_back(TakePart(bytes));
     }

@@ -1,6 +1,6 @@
 #include "platform/assets/Catalogue.h"
 
-#include "platform/storage/Json.h"
+#include "platform/storage/JsonText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -38,7 +38,7 @@ Catalogue::Catalogue(std::vector<CatalogueEntry> entries) : entries(std::move(en
 }
 
 Catalogue Catalogue::Parse(std::string_view text) {
-    const Json json = Json::parse(text);
+    const Json json = JsonText::Parse(text);
     std::vector<CatalogueEntry> entries;
     for (const Json& asset : json.at("assets")) {
         entries.push_back(ReadEntry(asset));

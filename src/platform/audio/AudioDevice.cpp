@@ -1,14 +1,23 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/async/FrameLoop.h"
+#include "platform/storage/QuietErrors.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
 namespace Platform {
+namespace {
+
+ALCdevice* OpenQuietly() {
+    const QuietErrors quiet;
+    return alcOpenDevice(nullptr);
+}
+
+} // namespace
 
 struct AudioDevice::Native {
-    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{alcOpenDevice(nullptr), alcCloseDevice};
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{OpenQuietly(), alcCloseDevice};
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{
         device ? alcCreateContext(device.get(), nullptr) : nullptr, alcDestroyContext};
 

@@ -1,5 +1,7 @@
 #include "platform/input/InputPump.h"
 
+#include "platform/render/Window.h"
+
 namespace Platform {
 namespace {
 
@@ -110,16 +112,13 @@ void InputPump::Cancel() {
 }
 
 Vec2 InputPump::FromFraction(float x, float y) const {
-    glm::ivec2 pixels{};
-    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    return Vec2(x, 1.0F - y) * Vec2(pixels);
+    glm::ivec2 points{};
+    SDL_GetWindowSize(&window.Handle(), &points.x, &points.y);
+    return window.ToScreen(Vec2(x, y) * Vec2(points));
 }
 
 Vec2 InputPump::FromWindow(int x, int y) const {
-    glm::ivec2 points{};
-    SDL_GetWindowSize(window, &points.x, &points.y);
-    const Vec2 fraction = Vec2(x, y) / Vec2(glm::max(points, 1));
-    return FromFraction(fraction.x, fraction.y);
+    return window.ToScreen(Vec2(x, y));
 }
 
 } // namespace Platform

@@ -8,11 +8,13 @@
 
 namespace Platform {
 
+class Window;
+
 /// Feeds `Input` from a window's events. The mouse is finger 0; dragging it with Ctrl held adds a mirrored finger 1,
 /// which makes a pinch.
 class InputPump {
 public:
-    InputPump(Input& input, SDL_Window* window) : input(input), window(window) {}
+    InputPump(Input& input, Window& window) : input(input), window(window) {}
 
     /// Safe to call with every event: those that are not input are ignored.
     void Handle(const SDL_Event& event);
@@ -27,7 +29,7 @@ private:
     Vec2 FromWindow(int x, int y) const;
 
     Input& input;
-    SDL_Window* window;
+    Window& window;
     std::optional<Vec2> pinchCentre;
     std::array<std::optional<SDL_FingerID>, Input::FingerCount> touches;
 };

@@ -1,10 +1,14 @@
 #include "platform/render/Window.h"
 
 #include "platform/render/Screen.h"
+#include "platform/render/gl/Letterbox.h"
+#include "platform/storage/QuietErrors.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace Platform {
@@ -12,6 +16,8 @@ namespace {
 
 constexpr int MinimumWidth = 480;
 constexpr int MinimumHeight = 270;
+/// Leaves room for the window's frame.
+constexpr float LargestShareOfDisplay = 0.9F;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -23,7 +29,12 @@ struct Video {
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else {
+            // SDL leaves the signal alone when it is ignored, as it is in a job that a script starts in the background.
+            std::signal(SIGINT, SIG_DFL);
         }
+        // By default the X library ends the process over a missing OpenGL driver, where SDL would report it.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail("There is no display");
@@ -40,6 +51,16 @@ bool FellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+glm::ivec2 StartingSize(const WindowOptions& options) {
+    const Vec2 wanted(options.width, options.height);
+    SDL_Rect display{};
+    if (!options.fitsDisplay || SDL_GetDisplayUsableBounds(0, &display) != 0) {
+        return wanted;
+    }
+    const Vec2 room = Vec2(display.w, display.h) * LargestShareOfDisplay / wanted;
+    return wanted * std::min({room.x, room.y, 1.0F});
+}
+
 SDL_Window* Open(const WindowOptions& options) {
     if (FellBackToNoDisplay()) {
         throw std::runtime_error("There is no display");
@@ -53,8 +74,9 @@ SDL_Window* Open(const WindowOptions& options) {
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    const glm::ivec2 size = StartingSize(options);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
         Fail("Cannot open a window with OpenGL ES 3");
     }
@@ -71,13 +93,26 @@ struct Window::Native {
         if (!context) {
             Fail("OpenGL ES 3 is not available");
         }
-        synchronized = !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
+        SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    }
+
+    glm::ivec2 Pixels() const {
+        glm::ivec2 size;
+        SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+        return size;
+    }
+
+    /// Pixels to each of the points that mouse events count in.
+    float Density() const {
+        int points = 0;
+        SDL_GetWindowSize(window.get(), &points, nullptr);
+        return static_cast<float>(Pixels().x) / static_cast<float>(std::max(points, 1));
     }
 
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
-    bool synchronized = false;
+    Letterbox letterbox;
 };
 
 Window::Window(WindowOptions windowOptions) : options(std::move(windowOptions)) {
@@ -94,21 +129,15 @@ void Window::UpdateScreen() {
     if (options.offscreen) {
         return;
     }
-    glm::ivec2 pixels;
-    glm::ivec2 points;
-    SDL_GL_GetDrawableSize(native->window.get(), &pixels.x, &pixels.y);
-    SDL_GetWindowSize(native->window.get(), &points.x, &points.y);
-    Screen::Get().Resize(pixels.x, pixels.y);
-    Screen::Get().SetDpi(Screen::DefaultDpi * static_cast<float>(pixels.x) / static_cast<float>(std::max(points.x, 1)));
+    const glm::ivec2 size = Letterbox::Fit(native->Pixels());
+    Screen::Get().Resize(size.x, size.y);
+    Screen::Get().SetDpi(Screen::DefaultDpi * native->Density());
 }
 
 Vec2 Window::ToScreen(Vec2 windowPoint) const {
     const Vec2 screen = Screen::Get().Size();
-    glm::ivec2 points(screen);
-    if (!options.offscreen) {
-        SDL_GetWindowSize(native->window.get(), &points.x, &points.y);
-    }
-    const Vec2 pixel = windowPoint * screen / glm::max(Vec2(points), Vec2(1));
+    const Vec2 pixel =
+        options.offscreen ? windowPoint : windowPoint * native->Density() - (Vec2(native->Pixels()) - screen) / 2.0F;
     return {pixel.x, screen.y - pixel.y};
 }
 
@@ -121,18 +150,16 @@ bool Window::IsMinimized() const {
     return native && (SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-bool Window::IsSynchronized() const {
-    return native && native->synchronized;
-}
-
 void Window::MakeCurrent() {
     if (!native) {
+        const QuietErrors quiet;
         native = std::make_unique<Native>(options);
     }
     SDL_GL_MakeCurrent(native->window.get(), native->context.get());
 }
 
 void Window::Swap() {
+    native->letterbox.Center(Screen::Get().Size(), native->Pixels());
     SDL_GL_SwapWindow(native->window.get());
 }
 

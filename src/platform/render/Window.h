@@ -16,6 +16,8 @@ struct WindowOptions {
     bool fullscreen = false;
     /// Needs no display, and opens nothing until something is drawn.
     bool offscreen = false;
+    /// Opens smaller than `width` and `height` on a display that has no room for them.
+    bool fitsDisplay = false;
 };
 
 /// The application's window and its OpenGL ES context. Whoever runs the frame loop reads SDL's events.
@@ -35,8 +37,6 @@ public:
     SDL_Window& Handle();
 
     bool IsMinimized() const;
-    /// Whether Swap waits for the display, so that the caller need not pace the frames itself.
-    bool IsSynchronized() const;
 
     /// Makes the context if there is none yet, and directs drawing to it.
     void MakeCurrent();

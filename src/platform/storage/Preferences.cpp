@@ -2,6 +2,7 @@
 
 #include "platform/async/Log.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonText.h"
 
 namespace Platform {
 
@@ -59,7 +60,7 @@ void Preferences::Load() {
     if (!text) {
         return;
     }
-    if (Json stored = Json::parse(*text, nullptr, false); stored.is_object()) {
+    if (Json stored = JsonText::TryParse(*text).value_or(Json()); stored.is_object()) {
         values = std::move(stored);
     } else {
         Log::Error("The preferences cannot be read and were moved to " + Files::MoveAside(file).string());

@@ -99,6 +99,19 @@ TEST_F(TaskTest, WaitForTheCurrentPhaseResumesInTheNextFrame) {
     EXPECT_THAT(trace, ElementsAre("1", "1", "1", "2"));
 }
 
+TEST_F(TaskTest, AFrameRunsItsPhasesInOrderAndOnlyFixedStepsStopWithTheTime) {
+    std::string trace;
+    for (int phase = static_cast<int>(Phase::Layout); phase >= 0; --phase) {
+        loop.On(static_cast<Phase>(phase)).Subscribe(*this, [&trace, phase] { trace += "IFUTLPQCY"[phase]; });
+    }
+    time.Advance(2.5 * FrameLoop::FixedDeltaTime);
+    loop.RunFrame();
+    EXPECT_EQ(std::exchange(trace, ""), "IFFUTLPQCY");
+    loop.SetTimeScale(0);
+    RunFrames();
+    EXPECT_EQ(trace, "IUTLPQCY");
+}
+
 TEST_F(TaskTest, OnlyUnscaledTimeCountsPausesAndSuspensions) {
     const Task<> scaled = Delay(1);
     const Task<> unscaled = Delay(100, Clock::Unscaled);

@@ -1,5 +1,8 @@
 #include "platform/input/InputPump.h"
 
+#include "platform/render/Screen.h"
+#include "platform/render/Window.h"
+
 #include <SDL.h>
 #include <gmock/gmock.h>
 
@@ -9,17 +12,12 @@ namespace {
 
 class InputPumpTest : public testing::Test {
 protected:
-    void SetUp() override {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        window = SDL_CreateWindow("", 0, 0, 1024, 512, SDL_WINDOW_HIDDEN);
-        pump.emplace(input, window);
-    }
+    InputPumpTest() { Open(1024, 512); }
+    void TearDown() override { SDL_SetModState(KMOD_NONE); }
 
-    void TearDown() override {
-        SDL_SetModState(KMOD_NONE);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    void Open(int width, int height) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        pump.emplace(input, window.emplace(WindowOptions{.width = width, .height = height}));
     }
 
     void Mouse(Uint32 type, int x, int y) {
@@ -33,7 +31,8 @@ protected:
     }
 
     Input input;
-    SDL_Window* window = nullptr;
+    Screen screen;
+    std::optional<Window> window;
     std::optional<InputPump> pump;
 };
 
@@ -50,6 +49,18 @@ TEST_F(InputPumpTest, TheMouseIsFingerZeroAndPinchesWithCtrl) {
     EXPECT_EQ(glm::distance(input.Position(0), input.Position(1)), spread + 128);
     Mouse(SDL_MOUSEBUTTONUP, 576, 128);
     EXPECT_FALSE(input.IsDown(0) || input.IsDown(1));
+}
+
+TEST_F(InputPumpTest, InAWindowOfAnOddShapeTheScreenLiesBetweenBars) {
+    Open(800, 1000);
+    Mouse(SDL_MOUSEMOTION, 30, 210);
+    EXPECT_EQ(screen.Size(), Vec2(800, 600));
+    EXPECT_EQ(input.Position(0), Vec2(30, 590));
+
+    Open(1200, 400);
+    Touch(SDL_FINGERDOWN, 1, 0.25F);
+    EXPECT_EQ(screen.Size(), Vec2(1000, 400));
+    EXPECT_EQ(input.Position(0), Vec2(200, 300));
 }
 
 TEST_F(InputPumpTest, TouchesKeepTheirSlotsAndAThirdIsIgnored) {

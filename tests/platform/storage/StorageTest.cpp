@@ -4,6 +4,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileDescriptor.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonText.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Sha256.h"
 #include "support/TemporaryFolder.h"
@@ -94,6 +95,14 @@ TEST(Preferences, MoveAnUnreadableFileAside) {
     Preferences(folder.Path()).SetInt("key", 1);
     EXPECT_EQ(Files::Read(folder / "Preferences.json.damaged"), "{cut");
     EXPECT_EQ(errors, 1);
+}
+
+TEST(JsonText, RefusesNestingThatWouldOverrunTheStackButNotBracketsInTexts) {
+    const std::string opening(200'000, '[');
+    const std::string deep = R"({"a": )" + opening + std::string(opening.size(), ']') + R"(, "b": 1})";
+    EXPECT_THROW(JsonText::Parse(deep), std::invalid_argument);
+    EXPECT_FALSE(JsonText::TryParse(deep));
+    EXPECT_EQ(JsonText::Parse(R"(["\")" + opening + R"("])").at(0), '"' + opening);
 }
 
 TEST(Ciphers, Base64RoundTripsAndRejectsMalformedText) {
