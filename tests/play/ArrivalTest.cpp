@@ -1,5 +1,6 @@
 #include "core/config/PreferencesConstants.h"
 #include "economy/daily/DailyRewardManager.h"
+#include "home/arrival/DashboardManager.h"
 #include "platform/services/notifications/IPush.h"
 #include "support/HomeTest.h"
 
@@ -9,6 +10,9 @@ namespace {
 using namespace Driver;
 using namespace UI;
 using Economy::CurrencyType;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class ArrivalTest : public Testing::HomeTest {
 protected:
@@ -110,7 +114,7 @@ TEST_F(ArrivalTest, EveryButtonOpensItsPopupAndTheBadgesFollowTheirCauses) {
         {"DailyRewardButton", "DailyRewardPopup"}, {"WeeklyButton", "WeeklyBestDetectivesPopup"},
         {"EventTile", "WinterFairPopup"},          {"CollectionButton", "CollectionPopup"},
         {"InventoryButton", "InventoryPopup"},     {"DailyChallengeButton", "DailyChallengePopup"},
-        {"BottomLayout/BoxButton", "BoxPopup"},
+        {"BottomLayout/BoxButton", "BoxPopup"},    {"PromotionButton", "PromotionPopup"},
     };
     for (const auto& [button, popup] : buttons) {
         CloseAllPopups();
@@ -123,6 +127,55 @@ TEST_F(ArrivalTest, EveryButtonOpensItsPopupAndTheBadgesFollowTheirCauses) {
     Get<Economy::CurrencyHelper>().SpendCurrency(CurrencyType::BasicBox, 1, "Test");
     Get<Economy::DailyRewardManager>().Collected();
     EXPECT_FALSE(Shows("BottomLayout/BoxButton/Badge") || Shows("DailyRewardButton/Badge"));
+}
+
+TEST_F(ArrivalTest, ThePanelComesDownWhenASceneTaskOrAStepFails) {
+    Begin();
+    {
+        Lifetime once;
+        World::Get().SceneLoaded().Subscribe(once, [] {
+            Find<DashboardManager>().AddSceneTask([]() -> Task<> { throw std::runtime_error("No scenery"); });
+        });
+        Arrive(Status::FromGame);
+    }
+    EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("No scenery")));
+    EXPECT_EQ(SelectedTab(), StoryTab);
+
+    // A return from a level asks for the story's tab.
+    Lifetime once;
+    World::Get().SceneLoaded().Subscribe(once,
+                                         [] { NodeAt("StoryCanvas").Require<BaseUIController>().DestroyComponent(); });
+    Manager().OpenDashboard(Status::FromGame);
+    Until({.scene = "Dashboard"});
+    EXPECT_FALSE(game->TakeErrors().empty() || Sight::IsBlocked(*game));
+}
+
+TEST_F(ArrivalTest, AnEventThatHasNotBegunSaysSoonAndOpensNothing) {
+    game->Script(
+        "getNyraEvents", ServiceMode::Ok,
+        Json::parse(R"({"events":[{"id":"WinterFair","storyId":1000,"isStarted":false,"timeLeft":9000000}]})"));
+    Begin();
+    CompleteFirstEpisode();
+    Arrive(Status::JustOpened);
+    EXPECT_FALSE(Reaches("WinterFairPopup"));
+    EXPECT_THAT(TextsOf("EventTile"), Contains("Soon"));
+    EXPECT_FALSE(Shows("EventTile/Started"));
+    Tap("EventTile");
+    EXPECT_FALSE(Reaches("WinterFairPopup"));
+}
+
+TEST_F(ArrivalTest, AchievementsSayThatTheSignInFailedAndLeaveTheScreenFree) {
+    game->Script("playGames", ServiceMode::Fail);
+    Begin();
+    Arrive();
+    CloseAllPopups();
+    game->TakeErrors();
+    Tap("AchievementsButton");
+    Until({.popup = "WarningPopup"});
+    EXPECT_THAT(Texts(), Contains("Not signed in"));
+    EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("Social services failed to authenticate")));
+    Play({.button = "AchievementsButton"});
+    EXPECT_FALSE(Manager().ShowSmallLoading().Value());
 }
 
 } // namespace

@@ -50,6 +50,17 @@ TEST_F(HomeTutorialTest, ASkipGivesTheScreenBackAndTheRepairIsTaughtAgainWithout
     Play({.button = "CreatedViews/FixButton"});
 }
 
+TEST_F(HomeTutorialTest, AFirstRepairThatFinishesTheHallWaitsForItsDialogs) {
+    for (const int objectId : {0, 1, 2, 4, 5, 6}) {
+        Levels().FixObject(0, 0, objectId);
+    }
+    Arrive();
+    Play({.button = "CreatedViews/ContinueButton"});
+    EXPECT_EQ(Find<MetaGame::MetaGameManager>().MetaGameLevelModel().levelId, 1);
+    Tap("TutorialSkip");
+    Until({.button = "MapButton"});
+}
+
 TEST_F(HomeTutorialTest, ABoxIsOpenedAndThenAChallengeIsStarted) {
     Levels().MetaGameLevelDialogRead(0, 0);
     Levels().FixObject(0, 0, 3);

@@ -1,8 +1,10 @@
 #include "driver/Levels.h"
 #include "economy/balances/HintSystem.h"
 #include "economy/energy/EnergySystem.h"
+#include "gameplay/camera/CameraManager.h"
 #include "gameplay/level/BaseGameManager.h"
 #include "gameplay/picture/HiddenObjectView.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/GameTest.h"
@@ -75,6 +77,7 @@ TEST_P(LevelTutorialOnScreenTest, FollowingTheHandMakesOneRealFind) {
         Play({.button = "Hud/Pause"});
         ExpectTheLevelIsFree();
         EXPECT_EQ(Level().Play().CorrectClick(), 1);
+        EXPECT_GT(World::Get().FindFirst<Gameplay::CameraManager>()->GetCamera().OrthographicSize(), 4);
         EXPECT_EQ(Hints(), hints);
     }
 }

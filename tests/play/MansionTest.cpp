@@ -151,6 +151,28 @@ TEST_F(MansionTest, OnMobileDataTheNextRoomIsDownloadedWhenThePlayerAgrees) {
     EXPECT_FALSE(Shows("DownloadPanel"));
 }
 
+TEST_F(MansionTest, AFailedDownloadSaysWhyAndIsTriedAgainOnTheNextArrival) {
+    Begin();
+    game->Script("downloads", ServiceMode::Fail);
+    RepairBehindTheScenes(0);
+    std::set<std::vector<std::string>> told;
+    for (const Reachability network : {Reachability::NotReachable, Reachability::LocalArea}) {
+        game->GetEngine().network.SetReachability(network);
+        Arrive();
+        CloseAllPopups();
+        Tap("MansionButton");
+        game->Wait(1);
+        EXPECT_THAT(TextsOf("DownloadPanel"), ::testing::ElementsAre("Download failed", ::testing::_));
+        told.insert(TextsOf("DownloadPanel"));
+    }
+    EXPECT_EQ(told.size(), 2);
+    game->TakeErrors();
+
+    game->Script("downloads", ServiceMode::Ok);
+    Arrive();
+    EXPECT_TRUE(game->RunUntil([] { return ShownLevel() == 1; }));
+}
+
 TEST_F(MansionTest, AFinishedMansionPromisesMore) {
     Begin();
     for (const int levelId : {0, 1, 2}) {

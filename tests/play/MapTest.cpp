@@ -47,6 +47,18 @@ TEST_F(MapTest, ZoomsAndPansWithinItsBounds) {
     EXPECT_NEAR(glm::distance(Corner(), Vec2(-15, -8)), 0, 0.01);
 }
 
+TEST_F(MapTest, TheWheelZoomsItUnlessAPopupIsOpen) {
+    const float whole = MapCamera().OrthographicSize();
+    Tap("MarketButton");
+    Until({.popup = "MarketPopup"});
+    Input::Get().TurnWheel(1);
+    CloseAllPopups();
+    EXPECT_EQ(MapCamera().OrthographicSize(), whole);
+    Input::Get().TurnWheel(1);
+    game->Wait(1);
+    EXPECT_LT(MapCamera().OrthographicSize(), whole);
+}
+
 TEST_F(MapTest, TheTabsSlideAndAreBackInPlaceHoweverTheyAreReached) {
     auto& tabs = Find<DashboardTabGroup>();
     tabs.SetIndex(StoryTab);

@@ -18,6 +18,7 @@ Condition Condition::From(const Json& command) {
     read("scene", condition.scene);
     read("popup", condition.popup);
     read("button", condition.button);
+    read("hand", condition.hand);
     read("episode", condition.episode);
     read("repairs", condition.repairs);
     if (!any) {
@@ -29,6 +30,7 @@ Condition Condition::From(const Json& command) {
 bool Condition::Holds(GameSession& game) const {
     return (!scene || (World::Get().SceneName() == *scene && !Sight::IsLoading(game))) &&
            (!popup || Sight::TopPopup(game) == *popup) && (!button || Sight::FindButton(*button)) &&
+           (!hand || std::ranges::any_of(Sight::Hands(), &Sight::Hand::taps) == *hand) &&
            (!episode || Progress::IsCompleted(game, episode->first, episode->second)) &&
            (!repairs || Progress::Repairs(game) >= *repairs);
 }

@@ -12,6 +12,8 @@ struct Condition {
     std::optional<std::string> popup;
     /// The end of the path of a button that a tap would reach.
     std::optional<std::string> button;
+    /// Whether a tutorial's hand asks for a tap.
+    std::optional<bool> hand;
     /// A story and one of its episodes, completed.
     std::optional<std::pair<int, int>> episode;
     /// At least so many objects of the mansion repaired.

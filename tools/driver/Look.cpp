@@ -42,6 +42,10 @@ Json Look(GameSession& game) {
         answer["buttons"].push_back(
             {{"node", button.node->Path()}, {"text", button.text}, {"rect", ToJson(button.rect)}});
     }
+    for (const Sight::Hand& hand : Sight::Hands()) {
+        const Vec2 point = Flip(hand.point);
+        answer["hands"].push_back({{"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}, {"taps", hand.taps}});
+    }
     if (Levels::IsInLevel()) {
         answer["targets"] = Json::array();
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Mask.h"
+#include "tutorials/overlay/HandView.h"
 #include "ui/popups/IPopupController.h"
 
 namespace Driver::Sight {
@@ -91,6 +92,14 @@ std::vector<Text> Texts() {
         }
     }
     return texts;
+}
+
+std::vector<Hand> Hands() {
+    std::vector<Hand> hands;
+    for (const auto* hand : World::Get().FindAll<Com::Pelvanto::Nyra::Tutorial::HandView>()) {
+        hands.push_back({Canvas::LocalToScreen(hand->GetNode(), Vec2(0)), hand->IsTapping()});
+    }
+    return hands;
 }
 
 std::vector<Control> Buttons() {

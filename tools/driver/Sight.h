@@ -26,7 +26,16 @@ struct Control {
     Vec2 point;
 };
 
+/// A tutorial's pointing hand.
+struct Hand {
+    /// The fingertip.
+    Vec2 point;
+    /// False for one that shows a stroke.
+    bool taps = false;
+};
+
 std::vector<Text> Texts();
+std::vector<Hand> Hands();
 
 /// The controls that would answer a tap now.
 std::vector<Control> Buttons();

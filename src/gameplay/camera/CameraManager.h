@@ -27,6 +27,8 @@ public:
     void Initialize(const BaseGameManager& manager, const Rect& holderBounds);
     /// Back to the first view, at once.
     void ResetCamera();
+    /// Glides back to the widest view.
+    void ZoomOut() { targetOrthographicSize = maxZoom; }
     /// Zooms out and goes after `target`. The player has no say until StopFollow.
     void FollowObject(Node& target);
     /// Glides to centre on that point, and gives the view back to the player.

@@ -4,6 +4,7 @@
 #include "platform/async/FrameLoop.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
+#include "ui/popups/IPopupController.h"
 
 namespace Com::Pelvanto::Nyra::Map {
 
@@ -25,7 +26,7 @@ void MapCameraManager::Describe(Fields& fields) {
 }
 
 void MapCameraManager::Inject(Container& services) {
-    services.Fill(dragEvent, zoomEvent);
+    services.Fill(dragEvent, zoomEvent, popupController);
 }
 
 void MapCameraManager::Initialize(const Rect& limits) {
@@ -54,7 +55,8 @@ void MapCameraManager::OnUpdate() {
 }
 
 void MapCameraManager::OnZoom(float amount) {
-    if (IsActiveAndEnabled()) {
+    // Over a popup, the wheel is meant for its list.
+    if (IsActiveAndEnabled() && !popupController->HasPopup()) {
         targetOrthographicSize = std::max(MinZoom, std::min(cam->OrthographicSize() - amount * ZoomSpeed, MaxZoom()));
     }
 }

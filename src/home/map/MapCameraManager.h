@@ -9,6 +9,9 @@
 namespace Platform {
 class Camera;
 }
+namespace Revizidur::PopupSystem {
+class IPopupController;
+}
 
 namespace Com::Pelvanto::Nyra::Map {
 
@@ -43,6 +46,7 @@ private:
     float targetOrthographicSize = 0;
     Service<Revizidur::InputSystem::Pointer::IDragEvent> dragEvent;
     Service<Revizidur::InputSystem::Pointer::IZoomEvent> zoomEvent;
+    Service<Revizidur::PopupSystem::IPopupController> popupController;
 };
 
 } // namespace Com::Pelvanto::Nyra::Map

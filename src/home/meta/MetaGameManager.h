@@ -61,6 +61,8 @@ public:
     bool HasTutorial() const { return hasTutorial; }
     void SetHasTutorial(bool value) { hasTutorial = value; }
 
+    /// False from a repair to the end of all that follows it, and during a room's opening dialog.
+    bool CanClick() const { return canClick; }
     /// Opens the object's menu, or with null hides it. Ignored during a dialog or a repair.
     void OnObjectClick(const MetaGameTargetObjectView* view) const;
 

@@ -29,12 +29,6 @@ private:
     void Demonstrate() override { ZoomInAndExplain().OwnedBy(ThisStep()); }
 
     Task<> ZoomInAndExplain() {
-        ShowNyra(false);
-        ShowNextButton(false);
-        Dim(false);
-        Hand().Hide();
-        tutorialObjects.textPanel->Hide();
-
         CameraManager& camera = LevelCamera();
         camera.targetPosition = Level().GetObject(Level().HiddenObjects().front().id)->GetBounds().Center();
         camera.targetOrthographicSize = CameraManager::MinZoom;
@@ -42,10 +36,9 @@ private:
             [] { return LevelCamera().GetCamera().OrthographicSize() < CameraManager::MinZoom + ZoomTolerance; });
         Level().CheckIsOnScreen();
 
-        Instruct(ListsNames() ? "tutorial_disable_name_1_hidden" : "tutorial_disable_name_1_other", BesideSkip);
-        Node& copy = CreateDummyView(ListsNames() ? InfoView(0).GetNode() : Find("CountHolder/InView"));
+        Instruct(ListsNames() ? "tutorial_disable_name_1_hidden" : "tutorial_disable_name_1_other");
+        CreateDummyView(ListsNames() ? InfoView(0).GetNode() : Find("CountHolder/InView"));
         co_await FlashDimming();
-        copy.SetActive(false);
         Dim(false);
         ShowNextButton(true);
         PointAt(tutorialObjects.nextButton->GetNode());

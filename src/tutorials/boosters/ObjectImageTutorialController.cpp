@@ -14,20 +14,13 @@ public:
 
 private:
     static constexpr double LeastHoldSeconds = 0.4;
-    /// From the side and clear of the words, since the list is at the screen's lower edge.
-    static constexpr float HandAngle = 80;
-    static constexpr Vec2 HandPlace{0.88F, 0.5F};
 
     static double Now() { return FrameLoop::Get().Time(Clock::Unscaled); }
 
     void Demonstrate() override {
-        ShowNyra(false);
-        ShowNextButton(false);
-        Instruct("tutorial_object_image_1", BesideSkip);
-
-        Node& entry = InfoView(1).GetNode();
-        Node& copy = CreateDummyView(entry);
-        HideUntilReset(entry);
+        Dim(true);
+        Instruct("tutorial_object_image_1");
+        Node& copy = CreateDummyView(InfoView(1).GetNode());
         const Ref view = &copy.Require<Gameplay::BaseAnimatedInfoView>();
         auto& button = copy.Require<UI::PressedButton>();
         button.OnDown().Subscribe(ThisStep(), [this, view] {
@@ -40,8 +33,7 @@ private:
                 OnNext();
             }
         });
-        PointAt(Vec3(copy.WorldRect().At(HandPlace), 0));
-        Hand().GetNode().SetLocalRotation(HandAngle);
+        PointAt(copy);
     }
 
     double pressTime = 0;

@@ -4,7 +4,6 @@
 #include "economy/balances/GoldSystem.h"
 #include "platform/async/Wait.h"
 #include "platform/text/Label.h"
-#include "platform/ui/Button.h"
 #include "progression/ILevelSystemController.h"
 #include "progression/clues/Analysis.h"
 #include "progression/clues/MiniGameView.h"
@@ -21,27 +20,25 @@ using namespace StoryScreens;
 /// Has the player speed the first analysis up, with gold that is given if need be, and collect it.
 class SpeedUpTutorialController final : public BaseTutorialController {
 public:
-    SpeedUpTutorialController(TopBar::TopCanvas& topCanvas, Economy::GoldSystem& goldSystem,
-                              ILevelSystemController& levelSystemController)
-        : topCanvas(topCanvas), goldSystem(goldSystem), levelSystemController(levelSystemController) {}
+    SpeedUpTutorialController(Economy::GoldSystem& goldSystem, ILevelSystemController& levelSystemController)
+        : goldSystem(goldSystem), levelSystemController(levelSystemController) {}
 
 private:
     static constexpr int AnalysisIndex = 2;
-    static constexpr Vec2 TextInsets{70, 300};
 
     void Step(int number) override {
-        if (number == 0) {
-            SetUp();
-        } else if (number == 1) {
-            Offer(*miniGameView->GetNode().Child(0).Find("Time/SpeedUp/SpeedUpButton"), "tutorial_speed_up_0");
-        } else if (number == 2) {
-            SpeedUp().Forget();
-        } else if (number == 3) {
-            RecordAsTaught();
-            Offer(Find("EpisodePlayButton"), "tutorial_speed_up_1");
-        } else {
+        switch (number) {
+        case 0:
+            return SetUp();
+        case 1:
+            return OfferSpeedUp();
+        case 2:
+            return SpeedUp().OwnedBy(ThisStep());
+        case 3:
+            return OfferCollect();
+        default:
             Complete();
-            episodeDetailedView->PlayClick();
+            return episodeDetailedView->PlayClick();
         }
     }
 
@@ -54,49 +51,37 @@ private:
     void SetUp() {
         miniGameView = Find("MiniGames/Layout").Child(AnalysisIndex).Require<MiniGameView>();
         episodeDetailedView = Find("EpisodePlayButton").GetInParent<EpisodeDetailedView>();
-        OnReset([bar = Ref(topCanvas)] {
-            if (bar) {
-                bar->ShowAll(true);
-            }
-        });
+        HideTopBar();
         if (!goldSystem.HasAmount(miniGameView->SpeedUpAmount())) {
             goldSystem.Add(miniGameView->SpeedUpAmount(), AnalyticsSystem::AnalyticsConstants::AnalyticsTutorial);
         }
         // The entry's own countdown would take the speed-up button away at its end.
         miniGameView->Dispose();
         OnNext();
+    }
+
+    void OfferSpeedUp() {
+        Instruct("tutorial_speed_up_0");
+        OfferMuteCopy(*miniGameView->GetNode().Child(0).Find("Time/SpeedUp/SpeedUpButton"));
         Counter::GetCounter(ThisStep(), Analysis::EndDate(ReadAnalysis()), [this](float seconds) {
             miniGameView->TimeText().SetText(TimeFormatter::FormatHoursMinutesSeconds(seconds));
         }).Forget();
     }
 
-    /// Puts a copy in the place of `button` for this step, and goes on when that is tapped.
-    void Offer(Node& button, std::string_view instruction) {
-        topCanvas.ShowAll(false);
-        ShowSkipButton(true);
-        Instruct(instruction, TextInsets);
-        Node& copy = CreateDummyView(button);
-        auto& onClick = copy.Require<Button>().OnClick();
-        onClick.SetTemplateListenerEnabled(0, false);
-        onClick.Subscribe(ThisStep(), [this] { OnNext(); });
-        PointAt(copy);
-
-        button.SetActive(false);
-        ThisStep().OnEnd([live = Ref(button)] {
-            if (live) {
-                live->SetActive(true);
-            }
-        });
-    }
-
     Task<> SpeedUp() {
-        ClearOverlay();
         ShowSkipButton(false);
-        topCanvas.ShowAll(true);
+        topCanvas->ShowAll(true);
         co_await Yield(Phase::LastPostLateUpdate);
         miniGameView->SpeedUpClick();
         co_await WaitUntil([this] { return miniGameView->GetNode().Child(0).Find("CollectButton")->IsActive(); });
         OnNext();
+    }
+
+    void OfferCollect() {
+        RecordAsTaught();
+        topCanvas->ShowAll(false);
+        Instruct("tutorial_speed_up_1");
+        OfferMuteCopy(Find("EpisodePlayButton"));
     }
 
     void RecordAsTaught() const {
@@ -110,7 +95,6 @@ private:
         return levelSystemController.GetMiniGame(0, 0, ILevelSystemController::GetMiniGameId(0, 0, AnalysisIndex));
     }
 
-    TopBar::TopCanvas& topCanvas;
     Economy::GoldSystem& goldSystem;
     ILevelSystemController& levelSystemController;
     Ref<MiniGameView> miniGameView;

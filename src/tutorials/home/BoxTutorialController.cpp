@@ -2,18 +2,15 @@
 #include "progression/features/ProgressFeatureManager.h"
 #include "tutorials/home/FeatureTutorialController.h"
 #include "ui/popups/PopupConstants.h"
-#include "ui/topbar/TopCanvas.h"
 
 namespace Com::Pelvanto::Nyra::Tutorial {
 
 /// Has the player open their first box.
 class BoxTutorialController final : public FeatureTutorialController {
 public:
-    BoxTutorialController(TopBar::TopCanvas& topCanvas,
-                          Manager::Progress::ProgressFeatureManager& progressFeatureManager,
+    BoxTutorialController(Manager::Progress::ProgressFeatureManager& progressFeatureManager,
                           const Economy::InventorySystem& inventorySystem)
-        : FeatureTutorialController(topCanvas), progressFeatureManager(progressFeatureManager),
-          inventorySystem(inventorySystem) {}
+        : progressFeatureManager(progressFeatureManager), inventorySystem(inventorySystem) {}
 
 private:
     void MarkDone() override { progressFeatureManager.CompleteBoxTutorial(); }

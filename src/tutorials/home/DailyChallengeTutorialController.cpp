@@ -1,16 +1,14 @@
 #include "progression/features/ProgressFeatureManager.h"
 #include "tutorials/home/FeatureTutorialController.h"
 #include "ui/popups/PopupConstants.h"
-#include "ui/topbar/TopCanvas.h"
 
 namespace Com::Pelvanto::Nyra::Tutorial {
 
 /// Has the player start their first daily challenge.
 class DailyChallengeTutorialController final : public FeatureTutorialController {
 public:
-    DailyChallengeTutorialController(TopBar::TopCanvas& topCanvas,
-                                     Manager::Progress::ProgressFeatureManager& progressFeatureManager)
-        : FeatureTutorialController(topCanvas), progressFeatureManager(progressFeatureManager) {}
+    explicit DailyChallengeTutorialController(Manager::Progress::ProgressFeatureManager& progressFeatureManager)
+        : progressFeatureManager(progressFeatureManager) {}
 
 private:
     void MarkDone() override { progressFeatureManager.CompleteDailyChallengeTutorial(); }
@@ -22,7 +20,7 @@ private:
             HideUntilReset(Find("TopLayout"));
             return OnNext();
         case 1:
-            return Introduce("tutorial_daily_challenge_0");
+            return Announce("tutorial_daily_challenge_0");
         case 2:
             return ShowHomeButton("BottomLayout/DailyChallengeButton", "tutorial_daily_challenge_1");
         case 3:

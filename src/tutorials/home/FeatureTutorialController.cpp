@@ -1,7 +1,6 @@
 #include "tutorials/home/FeatureTutorialController.h"
 
 #include "platform/async/Wait.h"
-#include "platform/ui/Layout.h"
 #include "ui/popups/IPopupController.h"
 
 namespace Com::Pelvanto::Nyra::Tutorial {
@@ -12,16 +11,13 @@ void FeatureTutorialController::SkipTutorial() {
 }
 
 void FeatureTutorialController::ShowHomeButton(std::string_view name, std::string_view tag) {
-    BeginStep(true);
-    Instruct(tag, InstructionInsets);
-    Node& live = Find(name);
-    // The tutorial may begin in the very frame in which the row of buttons changed.
-    Layout::Rebuild(*live.Parent());
-    AwaitTap(CreateDummyView(live).Require<Button>());
+    Dim(true);
+    Instruct(tag);
+    OfferCopy(Find(name));
 }
 
 void FeatureTutorialController::AwaitPopup(std::string key) {
-    BeginStep(false);
+    ShowSkipButton(false);
     AwaitOpening(std::move(key)).OwnedBy(ThisStep());
 }
 
@@ -32,19 +28,14 @@ Task<> FeatureTutorialController::AwaitOpening(std::string key) {
 }
 
 void FeatureTutorialController::ShowPopupButton(std::string_view pathEnd, std::string_view tag) {
-    const Node* live =
-        popup->GetNode().Search([&](Node& node) { return node.IsActive() && node.PathEndsWith(pathEnd); });
+    Node* live = popup->GetNode().Search([&](Node& node) { return node.IsActive() && node.PathEndsWith(pathEnd); });
     if (live == nullptr) {
         SkipTutorial();
         return;
     }
     popupButton = live->Require<Button>();
-    Instruct(tag, InstructionInsets);
-    auto& copy = CreateDummyView(*live).Require<Button>();
-    for (int listener = 0; listener < copy.OnClick().TemplateListenerCount(); ++listener) {
-        copy.OnClick().SetTemplateListenerEnabled(listener, false);
-    }
-    AwaitTap(copy);
+    Instruct(tag);
+    OfferMuteCopy(*live);
 }
 
 void FeatureTutorialController::Finish() {

@@ -7,8 +7,6 @@ namespace Com::Pelvanto::Nyra::Tutorial {
 /// Introduces a feature once: the player taps its button on the home screen, and then one button of its popup.
 class FeatureTutorialController : public HomeTutorialController {
 protected:
-    using HomeTutorialController::HomeTutorialController;
-
     /// Stores that it is not to be shown again.
     virtual void MarkDone() = 0;
     void SkipTutorial() override;

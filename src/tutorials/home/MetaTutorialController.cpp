@@ -10,8 +10,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tutorials/home/HomeTutorialController.h"
-#include "ui/popups/IPopupController.h"
-#include "ui/popups/PopupConstants.h"
 #include "ui/topbar/TopCanvas.h"
 
 namespace Com::Pelvanto::Nyra::Tutorial {
@@ -21,8 +19,7 @@ using namespace MetaGame;
 /// Leads from the map into the mansion, through the first repair, and back to the story.
 class MetaTutorialController final : public HomeTutorialController {
 public:
-    MetaTutorialController(TopBar::TopCanvas& topCanvas, Economy::CurrencyHelper& currencyHelper)
-        : HomeTutorialController(topCanvas), currencyHelper(currencyHelper) {}
+    explicit MetaTutorialController(Economy::CurrencyHelper& currencyHelper) : currencyHelper(currencyHelper) {}
 
 private:
     enum Steps {
@@ -38,7 +35,6 @@ private:
         TapContinue
     };
 
-    static constexpr float LowText = -740;
     static constexpr double TimeToShowRoom = 0.1;
 
     void Step(int number) override {
@@ -46,20 +42,21 @@ private:
         case SetUp:
             return Prepare();
         case Introduction:
-            return Introduce("tutorial_meta_0");
+            return Announce("tutorial_meta_0");
         case TapMansion:
             return ShowMansion();
         case RoomDialog:
-            return AwaitRoomDialog();
+            return AwaitRoomDialog().OwnedBy(ThisStep());
         case TapObject:
             return ShowObject();
         case TapFix:
             return ShowFixButton();
         case ObjectDialog:
-            return AwaitDialog();
+            return AwaitObjectDialog().OwnedBy(ThisStep());
         case BackFromRoomDialog:
         case BackFromObjectDialog:
-            topCanvas.ShowAll(false);
+            ShowSkipButton(false);
+            topCanvas->ShowAll(false);
             return Reopen(ThisStep()).Forget();
         case TapContinue:
             return ShowContinueButton();
@@ -101,36 +98,32 @@ private:
     }
 
     void ShowMansion() {
-        BeginStep(false);
-        InstructLow("tutorial_meta_1");
+        InstructBelow("tutorial_meta_1");
         AwaitTap(CreateSpriteDummy(Find("MansionBuilding").Require<SpriteRenderer>(),
                                    Find("/Map/MapCamera").Require<Camera>()),
                  [] { Find("/Map").Require<Map::MapManager>().OnBuildingClick(0); });
     }
 
-    void AwaitRoomDialog() {
+    Task<> AwaitRoomDialog() {
+        ShowSkipButton(false);
         if (manager->MetaGameLevelModel().isDialogRead) {
-            BeginStep(false);
-            After(ThisStep(), TimeToShowRoom, Clock::Scaled, [this] { GoTo(TapObject); });
+            co_await Delay(TimeToShowRoom);
+            GoTo(TapObject);
         } else {
-            AwaitDialog();
+            co_await WaitUntil([this] { return manager->CanClick(); });
+            OnNext();
         }
     }
 
-    void AwaitDialog() {
-        BeginStep(false);
+    /// If the repair was the hall's last, its dialog is followed by others, each of which would close the overlay.
+    Task<> AwaitObjectDialog() {
         ShowSkipButton(false);
-        popupController->OnPopupClose().Subscribe(ThisStep(), [this](const Revizidur::PopupSystem::PopupData& change) {
-            if (change.previousPopup && change.previousPopup->PopupKey() == PopupSystem::PopupConstants::DialogPopup) {
-                OnNext();
-            }
-        });
+        co_await WaitUntil([this] { return !AwaitsFirstRepair(manager->MetaGameLevelModel()) && manager->CanClick(); });
+        OnNext();
     }
 
     void ShowObject() {
-        BeginStep(false);
-        ShowSkipButton(true);
-        InstructLow("tutorial_meta_2");
+        InstructBelow("tutorial_meta_2");
         const Ref target = &Find("Targets/Object_3").Require<MetaGameTargetObjectView>();
         AwaitTap(CreateSpriteDummy(target->MenuTarget().Require<SpriteRenderer>(),
                                    Find("/Meta/MetaGameCamera").Require<Camera>()),
@@ -138,29 +131,16 @@ private:
     }
 
     void ShowFixButton() {
-        BeginStep(false);
-        topCanvas.ShowAll(true);
-        InstructLow("tutorial_meta_3");
-        AwaitTap(CreateDummyView(Find("FixMenu/Panel/FixButton")).Require<Button>());
+        topCanvas->ShowAll(true);
+        InstructBelow("tutorial_meta_3");
+        OfferCopy(Find("FixMenu/Panel/FixButton"));
     }
 
     void ShowContinueButton() {
-        BeginStep(true);
-        ShowSkipButton(true);
+        Dim(true);
         fixMenu->Hide();
-        Instruct("tutorial_meta_4", InstructionInsets);
-        bottomLayout->SetActive(true);
-        Node& copy = CreateDummyView(Find("ContinueButton"));
-        bottomLayout->SetActive(false);
-        AwaitTap(copy.Require<Button>());
-    }
-
-    void InstructLow(std::string_view tag) const {
-        tutorialObjects.textPanel->Show(tag, {.showPanel = false,
-                                              .textColor = Color::White(),
-                                              .showShadowPanel = true,
-                                              .shadowPanelPositionTop = false,
-                                              .y = LowText});
+        Instruct("tutorial_meta_4");
+        OfferCopy(*Ref(bottomLayout->Find("ContinueButton")));
     }
 
     Economy::CurrencyHelper& currencyHelper;

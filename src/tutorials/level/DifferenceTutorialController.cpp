@@ -1,7 +1,7 @@
 #include "gameplay/camera/CameraManager.h"
 #include "gameplay/level/BaseGameManager.h"
 #include "gameplay/picture/HiddenObjectView.h"
-#include "platform/async/Wait.h"
+#include "platform/async/FrameLoop.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/ui/Button.h"
@@ -39,25 +39,21 @@ private:
         right = Level().GetObjects(TaughtObject).at(1);
         left->SetVisible(true);
         right->SetVisible(false);
-        // Each picture has only half the screen, so the place may be out of view.
-        LevelCamera().targetPosition = right->GetBounds().Center();
+        // Each picture has only half the window, so the place may be out of view.
+        FrameLoop::Get().On(Phase::Update).Subscribe(*this, [place = right->GetBounds().Center()] {
+            LevelCamera().targetPosition = place;
+        });
         Watch(PanSeconds);
     }
 
     void TapTheDifference() {
-        Instruct("tutorial_difference_0", BesideSkip);
-        const Node& drawn = OfferObject(*left, Find("CamLeft").Require<Camera>()).GetNode();
-        const Node& missing = OfferObject(*right, Find("CamRight").Require<Camera>()).GetNode();
+        Instruct("tutorial_difference_0");
+        Node& missing = OfferObject(*right, Find("CamRight").Require<Camera>()).GetNode();
         missing.Require<Image>().SetAlpha(0);
-
-        const Ref<HandView> secondHand = Instantiate(Hand(), *tutorialObjects.createdViews);
-        secondHand->Show([&missing](Node& hand) { hand.SetPosition(missing.WorldRect().Center()); });
-        ThisStep().OnEnd([secondHand] {
-            if (secondHand) {
-                secondHand->Hide();
-            }
-        });
-        PointAt(drawn);
+        HandView& secondHand = Instantiate(Hand(), missing);
+        secondHand.Show();
+        secondHand.GetNode().SetLocalPosition(Vec2(0));
+        OfferObject(*left, Find("CamLeft").Require<Camera>());
     }
 
     Ref<Gameplay::HiddenObjectView> left;

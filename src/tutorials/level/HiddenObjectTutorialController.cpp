@@ -19,9 +19,9 @@ private:
         case 1:
             return TapTheObject();
         case 2:
+            DimLaterNames();
             return Watch(FindSeconds);
         case 3:
-            DimLaterNames(false);
             return Announce("tutorial_continue");
         default:
             return CompleteWithGestures();
@@ -38,8 +38,8 @@ private:
 
     void TapTheObject() {
         Instruct("tutorial_hidden_0");
-        DimLaterNames(true);
-        PointAt(OfferObject(*Ref(Level().GetObject(TaughtObject)), LevelCamera().GetCamera()).GetNode());
+        DimLaterNames();
+        OfferObject(*Ref(Level().GetObject(TaughtObject)), LevelCamera().GetCamera());
     }
 };
 

@@ -18,8 +18,6 @@ public:
 private:
     static constexpr std::string_view TaughtObject = "31";
     static constexpr double HintSeconds = 1.7;
-    /// From above and the left, since the button is in the corner.
-    static constexpr float HandAngle = 235;
 
     void Step(int number) override {
         switch (number) {
@@ -28,7 +26,7 @@ private:
         case 1:
             return PressTheButton();
         case 2:
-            DimLaterNames(true);
+            DimLaterNames();
             ShowSkipButton(false);
             return Watch(HintSeconds);
         case 3:
@@ -58,21 +56,15 @@ private:
 
     void PressTheButton() {
         Dim(true);
-        Instruct("tutorial_hint_0", BesideSkip);
-        Node& copy = CreateDummyView(hintButtonView->GetNode());
-        FadeUntilReset(*Ref(copy.Find("HintAmount")), 0);
-        copy.Require<Button>().OnClick().Subscribe(ThisStep(), [this, &copy] {
-            copy.SetActive(false);
-            OnNext();
-        });
-        PointAt(copy);
-        Hand().GetNode().SetLocalRotation(HandAngle);
+        Instruct("tutorial_hint_0");
+        const Node& copy = OfferCopy(hintButtonView->GetNode()).GetNode();
+        Fade(*Ref(copy.Find("HintAmount")), 0, ThisStep());
     }
 
     void TapTheObject() {
-        Instruct("tutorial_hint_1", BesideSkip);
-        ShowSkipButton(true);
-        PointAt(OfferObject(*Ref(Level().GetObject(TaughtObject)), LevelCamera().GetCamera()).GetNode());
+        Instruct("tutorial_hint_1");
+        DimLaterNames();
+        OfferObject(*Ref(Level().GetObject(TaughtObject)), LevelCamera().GetCamera());
     }
 
     Economy::HintSystem& hintSystem;

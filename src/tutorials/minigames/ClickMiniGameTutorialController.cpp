@@ -2,16 +2,15 @@
 
 namespace Com::Pelvanto::Nyra::Tutorial {
 
-/// Has the player tap the first picture.
+/// Has the player tap the first picture, where it twinkles.
 class ClickMiniGameTutorialController final : public MiniGameTutorialController {
-    static constexpr Vec2 HandPlace{200, 200};
-
     void Teach(int number) override {
         if (number > 1) {
             return Complete();
         }
-        OfferCopyOf(Find("GameCanvas/ClickGame").Child(1).Child(0).Require<Button>());
-        PointAt(ToOverlay(HandPlace));
+        const Ref stepButton = &Find("GameCanvas/ClickGame").Child(1).Child(0).Require<Button>();
+        OfferMuteCopy(stepButton->GetNode(), [stepButton] { stepButton->Click(); });
+        PointAt(*Ref(stepButton->GetNode().Find("Hint")), GameCamera());
     }
 };
 

@@ -22,7 +22,7 @@ class FindTwoMiniGameTutorialController final : public MiniGameTutorialControlle
         const auto partner = std::find_if(cards.begin() + 1, cards.end(),
                                           [&first](const Ref<Card>& card) { return card->Id() == first->Id(); });
         const Ref<Card> card = number == 1 ? first : cards.at(partner - cards.begin());
-        PointAt(OnOverlay(card->GetNode()));
+        PointAt(card->GetNode(), GameCamera());
         card->OnClick().Subscribe(ThisStep(), [this, number] {
             Hand().Hide();
             After(ThisStep(), TimeToJudge, Clock::Scaled, [this, number] { GoTo(number == 1 ? 2 : 1); });

@@ -15,7 +15,7 @@ class GlobePointMiniGameTutorialController final : public MiniGameTutorialContro
         if (number == 1) {
             ShowSpin();
         } else if (number == 2) {
-            ShowSpot();
+            PointAt(Find("GlobePivot").Child(0).Child(1).Child(1), GameCamera());
         } else {
             Complete();
             onGameOver();
@@ -35,15 +35,6 @@ class GlobePointMiniGameTutorialController final : public MiniGameTutorialContro
         globe->OnRotated().Subscribe(ThisStep(), [this] { Hand().Hide(); });
         globe->OnCorrectRotated().Subscribe(
             ThisStep(), [this] { After(ThisStep(), TimeToSettle, Clock::Scaled, [this] { OnNext(); }); });
-    }
-
-    void ShowSpot() {
-        const Ref<Node> target = Find("GlobePivot").Child(0).Child(1).Child(1);
-        PointAt(OnOverlay(*target));
-        // The globe may still be turning.
-        FrameLoop::Get().On(Phase::LateUpdate).Subscribe(ThisStep(), [this, target] {
-            Hand().GetNode().SetPosition(Vec2(OnOverlay(*target)));
-        });
     }
 
     std::function<void()> onGameOver;

@@ -8,9 +8,8 @@ class MatchObjectMiniGameTutorialController final : public MiniGameTutorialContr
         if (number > 1) {
             return Complete();
         }
-        Node& answer = Find("MatchObjectView (0)");
-        OfferCopyOf(answer.Require<Button>());
-        PointAt(OnOverlay(answer));
+        const Ref answer = &Find("MatchObjectView (0)").Require<Button>();
+        OfferMuteCopy(answer->GetNode(), [answer] { answer->Click(); });
     }
 };
 

@@ -11,11 +11,7 @@ protected:
     /// Takes the steps from 1 on. Step 0 puts the pause button away.
     virtual void Teach(int number) = 0;
 
-    /// Where the overlay shows a node of the game's world.
-    Vec3 OnOverlay(const Node& node) const { return ToOverlay(Find("GameCamera").Require<Camera>(), node.Position()); }
-
-    /// Covers a button with a copy. A tap on that is passed on to the button, and leads to the next step.
-    void OfferCopyOf(Button& button);
+    static const Camera& GameCamera() { return Find("GameCamera").Require<Camera>(); }
 
 private:
     void Step(int number) final;

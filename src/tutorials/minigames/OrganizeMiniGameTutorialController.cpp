@@ -24,11 +24,11 @@ class OrganizeMiniGameTutorialController final : public MiniGameTutorialControll
     void ShowDrag() {
         heap = Find("Story_1_Episode_1_Organize(Clone)").Require<Organize::OrganizeController>();
         heap->OnMove().Subscribe(ThisStep(), [this] { OnNext(); });
-        Hand().Sweep(OnOverlay(heap->Pieces().back()->GetNode()), ToOverlay(SweepTo), SweepTime, Ease::InQuad);
+        const Vec3 topPiece = ToOverlay(GameCamera(), heap->Pieces().back()->GetNode().Position());
+        Hand().Sweep(topPiece, ToOverlay(SweepTo), SweepTime, Ease::InQuad);
     }
 
     void AwaitClearing() {
-        Hand().Hide();
         ShowSkipButton(false);
         FrameLoop::Get().On(Phase::LateUpdate).Subscribe(ThisStep(), [this] {
             if (heap->Target().IsUncovered()) {
@@ -38,9 +38,8 @@ class OrganizeMiniGameTutorialController final : public MiniGameTutorialControll
     }
 
     void ShowTarget() {
-        ShowSkipButton(true);
         heap->Target().OnHit().Subscribe(ThisStep(), [this] { OnNext(); });
-        PointAt(OnOverlay(heap->Target().GetNode()));
+        PointAt(heap->Target().GetNode(), GameCamera());
     }
 
     Ref<Organize::OrganizeController> heap;

@@ -22,10 +22,14 @@ class IPopupController;
 namespace Com::Pelvanto::Nyra::AnalyticsSystem {
 class AnalyticsManager;
 }
+namespace Com::Pelvanto::Nyra::TopBar {
+class TopCanvas;
+}
 
 namespace Com::Pelvanto::Nyra::Tutorial {
 
 /// The script of one tutorial: numbered steps played on the live screen with the overlay's hand, heroine and texts.
+/// Every step starts with an overlay that shows Skip alone, and keeps taps and drags from the screen beneath.
 ///
 /// It ends by Complete, by Skip, or by being abandoned (a scene change, another tutorial). However it ends, its
 /// lifetime ends, the actions given to OnReset run, and the overlay is cleared. The object outlives all of that, so it
@@ -40,7 +44,7 @@ public:
 
     virtual ~BaseTutorialController() = default;
 
-    /// Clears the overlay and runs step 0.
+    /// Runs step 0.
     void Initialize(TutorialObjects objects);
     /// Safe to repeat.
     void Dispose();
@@ -62,56 +66,76 @@ protected:
     void OnReset(std::function<void()> action) { GetLifetime().OnEnd(std::move(action)); }
     void HideUntilReset(Node& node);
     /// Leaves the node active, and so in its place in a layout.
-    void FadeUntilReset(Node& node, float alpha);
+    static void Fade(Node& node, float alpha, Lifetime& until);
+    /// Until the tutorial ends, or a step shows it.
+    void HideTopBar();
 
     /// The active node whose path ends so. Throws when there is none; a step that throws ends the tutorial as a skip.
     static Node& Find(std::string_view pathEnd);
 
+    // Whole steps.
+
+    /// The heroine says something, `y` above the middle of the screen, and waits for Next.
+    void Announce(std::string_view tag, float y = 0);
+    /// Lets an animation play for so many seconds.
+    void Watch(double seconds);
+    /// Has the player tap a copy of the control, which does what the control's template has it do.
+    Button& OfferCopy(Node& control);
+    /// The same with a copy that does only `action`.
+    void OfferMuteCopy(Node& control, std::function<void()> action = [] {});
+    /// Points at a button of the overlay. A tap on it ends the step, after `action`.
+    void AwaitTap(Button& button, std::function<void()> action = [] {});
+
     // The overlay.
 
-    /// Hides the heroine, Next, the hand, the text and the dimming, and destroys the copies.
-    void ClearOverlay();
     void ShowNyra(bool show, bool left = true);
     void ShowNextButton(bool show) const { tutorialObjects.nextButton->SetActive(show); }
     void ShowSkipButton(bool show) const { tutorialObjects.skipButton->SetActive(show); }
     void SetSkipButtonPosition(bool bottom) const;
     void Dim(bool dim) const { tutorialObjects.blackUiView->SetActive(dim); }
-    /// In the heroine's speech bubble, which Next follows.
-    void Speak(std::string_view tag, float y = 0) const;
+    void LetTapsThrough() const { tutorialObjects.shield->SetActive(false); }
     /// In white across the top of the screen.
-    void Instruct(std::string_view tag, std::optional<Vec2> insets = {}) const;
+    void Instruct(std::string_view tag) const;
+    /// The same across the bottom.
+    void InstructBelow(std::string_view tag) const;
 
     HandView& Hand() const { return *tutorialObjects.handView; }
-    /// At a world position on any interface canvas.
-    void PointAt(Vec3 position, float delay = 0) const;
-    /// At the middle of a node of any interface canvas.
-    void PointAt(const Node& node, float delay = 0) const;
-    void PointAtNextButton() const;
+    /// Keeps the hand on a node of any interface canvas for the rest of the step.
+    void PointAt(const Node& node, float delay = 0);
+    /// The same for a node of the world that `camera` shows.
+    void PointAt(const Node& node, const Camera& camera);
 
     /// Where the overlay has to put something to cover a point that `camera` shows.
     Vec3 ToOverlay(const Camera& camera, Vec3 worldPosition) const;
     /// The same for a place in canvas units from the middle of the screen.
     Vec3 ToOverlay(Vec2 fromCenter) const;
 
-    /// A working copy of a live control, above the dimming and exactly over it, whichever camera shows it. It has the
-    /// control's template-set listeners and none of the others.
-    Node& CreateDummyView(const Node& control) const;
-    /// A button that looks like a sprite of the world, exactly over it.
-    Button& CreateSpriteDummy(const SpriteRenderer& renderer, const Camera& camera) const;
+    // Copies lie above the dimming for the rest of the step, and keep exactly over their originals when those move
+    // or the window changes.
+
+    /// Takes the place of a live control, whichever camera shows it. It has the control's template-set listeners and
+    /// none of the others.
+    Node& CreateDummyView(Node& control);
+    /// A button that looks like a sprite of the world.
+    Button& CreateSpriteDummy(const SpriteRenderer& renderer, const Camera& camera);
 
     void ShowMovementPopup(std::function<void()> onCompleted, std::vector<MovementState> states) const;
 
     Service<AnalyticsSystem::AnalyticsManager> analyticsManager;
     Service<Revizidur::PopupSystem::IPopupController> popupController;
+    Service<TopBar::TopCanvas> topCanvas;
     TutorialObjects tutorialObjects;
     int step = 0;
 
 private:
     void SkipTutorialClick();
-    void DestroyCreatedViews() const;
+    void ClearOverlay();
+    void Cover(const Node& control, Node& copy) const;
+    void Cover(const SpriteRenderer& renderer, const Camera& camera, Node& copy) const;
 
     std::string_view name;
     Lifetime thisStep;
+    Lifetime pointing;
 };
 
 } // namespace Com::Pelvanto::Nyra::Tutorial

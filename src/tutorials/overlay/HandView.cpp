@@ -3,6 +3,7 @@
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace Com::Pelvanto::Nyra::Tutorial {
@@ -10,6 +11,12 @@ namespace {
 
 constexpr float HandScale = 1.5F;
 constexpr float HandTilt = 20;
+constexpr float FromTheRight = 80;
+constexpr float FromAbove = 200;
+/// From the fingertip to the cuff.
+constexpr float HandLength = 300;
+constexpr float WideRatio = 2;
+constexpr Vec2 BesideWords{0.84F, 0.5F};
 constexpr float Raised = -15;
 constexpr Vec3 PressedAngles{30, 0, 0};
 constexpr float Beat = 0.2F;
@@ -25,8 +32,8 @@ void HandView::Describe(Fields& fields) {
     fields.Required("handImage", handImage);
 }
 
-void HandView::Show(const Placement& setHandTransform, float delay) {
-    Place(setHandTransform);
+void HandView::Show(float delay) {
+    Reset();
     if (delay > 0) {
         After(showing, delay, Clock::Scaled, Guard([this] { ShowClickLoop(); }));
     } else {
@@ -34,8 +41,27 @@ void HandView::Show(const Placement& setHandTransform, float delay) {
     }
 }
 
+void HandView::AimAt(Vec2 position) const {
+    Node& hand = GetNode();
+    hand.SetPosition(position);
+    const Vec2 place = hand.LocalPosition();
+    const Rect screen = hand.Parent()->LocalRect();
+    if (place.y - HandLength >= screen.Min().y) {
+        hand.SetLocalRotation(HandTilt);
+    } else {
+        hand.SetLocalRotation(place.x + HandLength <= screen.Max().x ? FromTheRight : FromAbove);
+    }
+}
+
+void HandView::AimAt(const Node& target) const {
+    const Rect rect = target.WorldRect();
+    const bool isWide = target.Get<IPressHandler>() != nullptr && rect.width > WideRatio * rect.height;
+    AimAt(isWide ? rect.At(BesideWords) : rect.Center());
+}
+
 void HandView::Sweep(Vec3 from, Vec3 to, float seconds, Ease ease, LoopType loopType) {
-    Place([from](Node& hand) { hand.SetPosition(Vec2(from)); });
+    Reset();
+    GetNode().SetPosition(Vec2(from));
     SetActive(true);
     Tweens::Move(GetNode(), Vec3(Vec2(to), GetNode().Position().z), seconds)
         .SetEase(ease)
@@ -52,7 +78,7 @@ bool HandView::IsTapping() const {
     return clickImage->GetNode().IsActive();
 }
 
-void HandView::Place(const Placement& setHandTransform) {
+void HandView::Reset() {
     Hide();
     clickImage->SetActive(false);
     handImage->SetLocalAngles(Vec3(0));
@@ -60,9 +86,6 @@ void HandView::Place(const Placement& setHandTransform) {
     hand.SetLocalScale(HandScale);
     hand.SetAnchors(Vec2(0.5F), Vec2(0.5F));
     hand.SetLocalRotation(HandTilt);
-    if (setHandTransform) {
-        setHandTransform(hand);
-    }
 }
 
 void HandView::ShowClickLoop() {

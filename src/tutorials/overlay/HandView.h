@@ -13,12 +13,14 @@ namespace Com::Pelvanto::Nyra::Tutorial {
 /// The pointing hand. Its node's position is the fingertip.
 class HandView final : public Component {
 public:
-    using Placement = std::function<void(Node& hand)>;
-
     void Describe(Fields& fields) override;
 
-    /// Shows the hand tapping where `setHandTransform` puts it, after `delay` seconds of game time.
-    void Show(const Placement& setHandTransform, float delay = 0);
+    /// Shows the hand tapping, after `delay` seconds of game time.
+    void Show(float delay = 0);
+    /// Puts the fingertip on a world position, and turns the hand so that it stays on the screen.
+    void AimAt(Vec2 position) const;
+    /// On a node of a canvas: its middle, or beside the words if it is a wide button.
+    void AimAt(const Node& target) const;
 
     /// Shows the hand sliding without end from one world position to another.
     void Sweep(Vec3 from, Vec3 to, float seconds, Ease ease, LoopType loopType = LoopType::Restart);
@@ -30,7 +32,7 @@ public:
 
 private:
     void OnDisable() override { KillClickLoop(); }
-    void Place(const Placement& setHandTransform);
+    void Reset();
     void ShowClickLoop();
 
     Ref<Image> clickImage;

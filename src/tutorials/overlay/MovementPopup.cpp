@@ -2,6 +2,7 @@
 #include "content/touch/IZoomEvent.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/Image.h"
 #include "tutorials/overlay/MovementState.h"
 #include "ui/popups/BasePopupExtended.h"
 
@@ -17,6 +18,7 @@ public:
         BasePopupExtended::Describe(fields);
         fields.Required("moveAnimation", moveAnimation);
         fields.Required("zoomAnimation", zoomAnimation);
+        fields.Required("zoomProgress", zoomProgress);
     }
 
     void Inject(Container& services) override {
@@ -56,8 +58,11 @@ private:
     Task<> ShowZoom(Lifetime&) {
         float zoomed = 0;
         Lifetime listening;
-        zoomEvent->OnZoom().Subscribe(listening,
-                                      [&zoomed](const ZoomData& zoom) { zoomed += std::max(zoom.value, 0.0F); });
+        zoomProgress->SetFillAmount(0);
+        zoomEvent->OnZoom().Subscribe(listening, [this, &zoomed](const ZoomData& zoom) {
+            zoomed += std::max(zoom.value, 0.0F);
+            zoomProgress->SetFillAmount(zoomed / EnoughZoom);
+        });
         co_await WaitUntil([&zoomed] { return zoomed > EnoughZoom; });
     }
 
@@ -74,6 +79,8 @@ private:
 
     Ref<Node> moveAnimation;
     Ref<Node> zoomAnimation;
+    /// A wheel takes many notches, and the picture stops growing before the last.
+    Ref<Image> zoomProgress;
     Service<IDragEvent> dragEvent;
     Service<IZoomEvent> zoomEvent;
 };

@@ -8,6 +8,7 @@ namespace Com::Pelvanto::Nyra::Tutorial {
 namespace {
 
 constexpr Color Brown{119 / 255.0F, 77 / 255.0F, 37 / 255.0F, 1};
+constexpr float BareMargin = 120;
 
 } // namespace
 
@@ -25,6 +26,13 @@ void TextPanel::Show(std::string_view tag, const Style& style) {
     tutorialText->SetColor(style.textColor.value_or(Brown));
     tutorialText->GetNode().Require<Revizidur::LanguageSystem::LanguageBase>().SetTagAndValues(tag, style.values);
     panel->SetActive(style.showPanel);
+
+    // Words keep to their bubble; bare ones have the whole width.
+    Node& words = tutorialText->GetNode();
+    const float inset = style.showPanel ? 0.5F : 0;
+    const float width = style.showPanel ? panel->Size().x - 2 * Margin : -2 * BareMargin;
+    words.SetAnchors({inset, 0.5F}, {1 - inset, 0.5F});
+    words.SetSizeDelta({width, words.SizeDelta().y});
 
     const Vec2 padding = style.customPadding.value_or(defaultCustomPadding);
     const float halfHeight = node.Size().y / 2;

@@ -17,8 +17,9 @@ struct TutorialObjects {
     Ref<HandView> handView;
     /// Holds the copies that the steps make, above the dimming.
     Ref<Node> createdViews;
-    /// Dims the screen and takes its taps.
     Ref<Node> blackUiView;
+    /// Unseen; takes the taps and drags that are meant for the screen beneath.
+    Ref<Node> shield;
 };
 
 } // namespace Com::Pelvanto::Nyra::Tutorial

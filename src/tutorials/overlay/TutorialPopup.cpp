@@ -6,7 +6,6 @@
 #include "progression/ILevelSystemController.h"
 #include "tutorials/overlay/BaseTutorialController.h"
 #include "ui/popups/BasePopupExtended.h"
-#include "ui/topbar/TopCanvas.h"
 
 namespace Com::Pelvanto::Nyra::Tutorial {
 
@@ -26,6 +25,7 @@ public:
         fields.Required("handView", objects.handView);
         fields.Required("createdViews", objects.createdViews);
         fields.Required("blackUiView", objects.blackUiView);
+        fields.Required("shield", objects.shield);
     }
 
     void Inject(Container& services) override {
@@ -60,11 +60,7 @@ private:
         World::Get().SceneUnloading().Subscribe(*this, [this] { Abandon(); });
     }
 
-    void OnDestroy() override {
-        if (baseTutorialController) {
-            baseTutorialController->Dispose();
-        }
-    }
+    void OnDestroy() override { Abandon(); }
 
     bool IsRunning() const { return baseTutorialController && !baseTutorialController->GetLifetime().IsEnded(); }
 
@@ -99,7 +95,6 @@ private:
     void Abandon() {
         if (IsRunning()) {
             baseTutorialController->Dispose();
-            topCanvas->ShowAll(true);
         }
     }
 

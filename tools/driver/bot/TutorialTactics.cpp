@@ -1,6 +1,5 @@
 #include "driver/Sight.h"
 #include "driver/bot/Bot.h"
-#include "tutorials/overlay/HandView.h"
 #include "ui/buttons/PressedButton.h"
 
 namespace Driver {
@@ -15,15 +14,14 @@ bool AsksToHold() {
 
 /// Taps only where the hand does. Where it shows a gesture, or nothing while the screen is free, the game is played.
 void FollowTheHand(Bot& bot) {
-    const auto* hand = World::Get().FindFirst<Com::Pelvanto::Nyra::Tutorial::HandView>();
-    if (hand != nullptr && hand->IsTapping()) {
-        const Vec2 point = Sight::ToScreen(hand->GetNode()).value();
+    if (const std::vector<Sight::Hand> hands = Sight::Hands(); !hands.empty() && hands.back().taps) {
+        const Vec2 point = hands.back().point;
         if (AsksToHold()) {
             bot.Game().Drag({point, point}, HoldSeconds);
         } else {
             bot.Game().Tap(point);
         }
-    } else if (World::Get().SceneName() != "Dashboard" && World::Get().Find("TutorialPopup(Clone)/Dimmer") == nullptr) {
+    } else if (World::Get().Find("TutorialPopup(Clone)/Shield") == nullptr) {
         bot.PlayScene();
     }
 }
