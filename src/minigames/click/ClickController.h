@@ -14,6 +14,8 @@ public:
     void Describe(Fields& fields) override;
     void Initialize(Completion completion) override;
 
+    size_t StepCount() const { return steps.size(); }
+
 private:
     void OnCreate() override;
     void NextStep();

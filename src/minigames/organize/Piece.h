@@ -19,6 +19,9 @@ public:
     /// The topmost piece at a point of the world, or null.
     static Piece* At(Vec2 point);
 
+    /// Otherwise it is scattered at the start.
+    bool HasFixedPlace() const { return !randomPosition; }
+
     /// Picks it up above all others, or drops it on top of those that it touches.
     void SetDragging(bool dragging);
     void FadeOut() const;

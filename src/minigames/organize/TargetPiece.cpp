@@ -11,7 +11,6 @@ namespace Com::Pelvanto::Organize {
 
 namespace {
 
-constexpr size_t MostOverlaps = 3;
 constexpr float TweenTime = 0.5F;
 
 } // namespace
@@ -29,7 +28,7 @@ void TargetPiece::Inject(Container& services) {
 }
 
 bool TargetPiece::IsUncovered() const {
-    return Physics::Overlapping(GetNode().Require<Collider>()).size() <= MostOverlaps;
+    return std::ssize(Physics::Overlapping(GetNode().Require<Collider>())) <= MostOverlaps;
 }
 
 Task<> TargetPiece::Hit() {

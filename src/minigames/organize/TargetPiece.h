@@ -16,6 +16,9 @@ namespace Com::Pelvanto::Organize {
 /// What lies under the clutter. Its node needs a Collider.
 class TargetPiece final : public Component {
 public:
+    /// It can be taken while this many pieces still touch it.
+    static constexpr int MostOverlaps = 3;
+
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 

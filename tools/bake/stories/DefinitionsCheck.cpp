@@ -1,4 +1,5 @@
 #include "bake/pipeline/Check.h"
+#include "bake/stories/MiniGameInspector.h"
 #include "bake/stories/Script.h"
 #include "core/util/AtlasConstants.h"
 #include "core/util/FindBy.h"
@@ -6,7 +7,6 @@
 #include "home/meta/FirstRepair.h"
 #include "home/meta/level/MetaGameLevelHolder.h"
 #include "progression/definitions/MetaGameData.h"
-#include "progression/definitions/MiniGameProps.h"
 #include "progression/definitions/StoriesData.h"
 
 #include <fmt/format.h>
@@ -21,18 +21,6 @@ using namespace LevelSystem;
 using Util::FindBy;
 
 constexpr int MostStars = 5;
-
-/// The tutorials know these mini-games by their ids.
-constexpr std::pair<int, MiniGameType> TaughtMiniGames[] = {
-    {0, MiniGameType::MatchObject}, {2, MiniGameType::SendAnalysis}, {3, MiniGameType::TurnPage},
-    {1002, MiniGameType::Cleaning}, {3000, MiniGameType::FindTwo},   {3003, MiniGameType::GlobePoint},
-    {4000, MiniGameType::Click},    {101000, MiniGameType::Organize}};
-
-constexpr std::pair<MiniGameType, std::string_view> RequiredProperties[] = {
-    {MiniGameType::MatchObject, MiniGameProps::PrefabName}, {MiniGameType::Puzzle, MiniGameProps::PrefabName},
-    {MiniGameType::TurnPage, MiniGameProps::ImageName},     {MiniGameType::Cleaning, MiniGameProps::PrefabName},
-    {MiniGameType::Click, MiniGameProps::PrefabName},       {MiniGameType::Organize, MiniGameProps::PrefabName},
-    {MiniGameType::FindTwo, MiniGameProps::AtlasName},      {MiniGameType::FindTwo, MiniGameProps::NumberOfCards}};
 
 /// Tests one part of the definitions, and reports faults under that part's name.
 class Inspector {
@@ -87,6 +75,7 @@ public:
         Expect(building != nullptr && building->metaGameIntro.has_value(), "building 0 needs an intro");
 
         const MetaGameLevelData* level = mansion.FindLevel(0, 0);
+        Expect(level != nullptr && level->metaGameLevelIntro.has_value(), "level 0 needs an opening dialog");
         const MetaGameObjectData* object =
             level != nullptr ? FindBy(level->metaGameObjects, &MetaGameObjectData::id, MetaGame::FirstRepairObjectId)
                              : nullptr;
@@ -113,27 +102,8 @@ private:
     }
 
     void Inspect(const MiniGameData& miniGame) const {
-        for (const auto& [id, type] : TaughtMiniGames) {
-            Expect(miniGame.miniGameId != id || miniGame.miniGameType == type,
-                   fmt::format("mini-game {} has a tutorial, so its kind cannot change", id));
-        }
-        const auto property = [&](std::string_view key) {
-            return FindBy(miniGame.properties, &MiniGamePropertyData::key, key);
-        };
-        if (miniGame.miniGameType == MiniGameType::SendAnalysis) {
-            const MiniGamePropertyData* duration = property(MiniGameProps::Duration);
-            Expect(duration != nullptr && duration->valueType == ValueType::Float,
-                   "an analysis needs a `duration` such as 120.0");
-        }
-        for (const auto& [type, key] : RequiredProperties) {
-            Expect(miniGame.miniGameType != type || property(key) != nullptr,
-                   fmt::format("mini-game {} needs the property `{}`", miniGame.miniGameId, key));
-        }
-        if (const auto* prefab = property(MiniGameProps::PrefabName)) {
-            ExpectTemplate(prefab->value);
-        }
-        if (const auto* title = property(MiniGameProps::CustomTitle)) {
-            ExpectTag(title->value);
+        for (const std::string& fault : MiniGameInspector::Faults(content, miniGame)) {
+            problems.Add(where, fault);
         }
         for (const DialogPair& pair : miniGame.dialogs) {
             Inspect(pair.dailogInfo);

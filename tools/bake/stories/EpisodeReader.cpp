@@ -14,7 +14,7 @@ namespace {
 
 constexpr int MiniGameIdsPerStory = 100000;
 constexpr int MiniGameIdsPerEpisode = 1000;
-constexpr float AmbienceVolume = 0.5F;
+constexpr float AmbienceVolume = 0.7F;
 
 Json Dialogs(const Json& entry, const char* beforeType, const char* afterType) {
     Json dialogs = Json::array();

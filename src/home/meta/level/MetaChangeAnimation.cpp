@@ -1,5 +1,6 @@
 #include "home/meta/level/MetaChangeAnimation.h"
 
+#include "content/audio/ISoundController2d.h"
 #include "platform/async/Wait.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -32,14 +33,22 @@ void MetaChangeAnimation::Describe(Fields& fields) {
     fields.Required("mover", mover);
     fields.Required("mask", mask);
     fields.Required("moveParticle", moveParticle);
+    fields.Required("objectSound", objectSound);
+    fields.Required("roomSound", roomSound);
+}
+
+void MetaChangeAnimation::Inject(Container& services) {
+    services.Fill(soundController);
 }
 
 Task<> MetaChangeAnimation::AnimateObject(MetaGameTargetObjectView& view) {
     view.MenuTarget().SetActive(false);
+    soundController->PlaySound(objectSound);
     return Change({view}, view.OldView().Position());
 }
 
 Task<> MetaChangeAnimation::AnimateAll(MetaGameLevelHolder& holder) {
+    soundController->PlaySound(roomSound);
     return Change(holder.StaticObjects(), holder.GetNode().Position());
 }
 

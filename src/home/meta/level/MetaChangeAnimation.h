@@ -1,10 +1,15 @@
 #pragma once
 
+#include "content/audio/Sound.h"
 #include "home/meta/level/MetaGameLevelHolder.h"
 #include "platform/async/Task.h"
 
 namespace Platform {
 class ParticleSystem;
+}
+
+namespace Revizidur::AudioSystem {
+class ISoundController2d;
 }
 
 namespace Com::Pelvanto::Nyra::MetaGame {
@@ -13,6 +18,7 @@ namespace Com::Pelvanto::Nyra::MetaGame {
 class MetaChangeAnimation final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     Task<> AnimateObject(MetaGameTargetObjectView& view);
     /// The walls and the floor.
@@ -27,6 +33,9 @@ private:
     /// One unit square.
     Ref<Node> mask;
     Ref<ParticleSystem> moveParticle;
+    Revizidur::AudioSystem::Sound objectSound;
+    Revizidur::AudioSystem::Sound roomSound;
+    Service<Revizidur::AudioSystem::ISoundController2d> soundController;
 };
 
 } // namespace Com::Pelvanto::Nyra::MetaGame
