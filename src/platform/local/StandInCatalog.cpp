@@ -14,6 +14,7 @@ void LeaderboardRules::Describe(Fields& fields) {
     fields.Required("rivals", rivals);
     fields.Required("lowestScore", lowestScore);
     fields.Required("highestScore", highestScore);
+    fields.Optional("earnedBy", earnedBy);
 }
 
 void StoreListing::Describe(Fields& fields) {

@@ -23,6 +23,8 @@ struct LeaderboardRules {
     int rivals = 0;
     int lowestScore = 0;
     int highestScore = 0;
+    /// Above 0 for a running total: the rivals then gather their scores day by day, in multiples of this.
+    int earnedBy = 0;
 
     void Describe(Fields& fields);
 };

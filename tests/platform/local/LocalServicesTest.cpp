@@ -47,6 +47,17 @@ TEST_F(LocalServicesTest, ADailyLeaderboardClosesIntoAVersionThatEndsWithItsDay)
     EXPECT_EQ(Await(boards.GetPlayerScore({id, versions[1].id})).rank, rank);
 }
 
+TEST_F(LocalServicesTest, WeeklyRivalsGatherTheirPointsThroughTheWeek) {
+    ILeaderboards& boards = SignIn();
+    const auto leader = [&] { return Await(boards.GetScores({"Weekly_Best_Detectives"}, 0, 1)).results.at(0).score; };
+    const int daysToMonday = (8 - DateTime::UtcNow().DayOfWeek()) % 7;
+    time.Advance(TimeSpan::FromDays(daysToMonday).TotalSeconds());
+    const double onMonday = leader();
+    time.Advance(TimeSpan::FromDays(6).TotalSeconds());
+    EXPECT_NEAR(leader(), 7 * onMonday, 7 * 50);
+    EXPECT_EQ(std::fmod(leader(), 50), 0);
+}
+
 TEST_F(LocalServicesTest, AHangingRequestGoesOnWhenReleasedOrElseTimesOut) {
     Script("accounts", ServiceMode::Hang);
     EXPECT_THROW(Await(Get<IAccounts>().SignInAnonymously()), ServiceError);

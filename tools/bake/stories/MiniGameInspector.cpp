@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 namespace Bake {
@@ -29,10 +30,14 @@ using Platform::Node;
 namespace {
 
 /// The tutorials know these mini-games by their ids.
-constexpr std::pair<int, MiniGameType> TaughtMiniGames[] = {
-    {0, MiniGameType::MatchObject}, {2, MiniGameType::SendAnalysis}, {3, MiniGameType::TurnPage},
-    {1002, MiniGameType::Cleaning}, {3000, MiniGameType::FindTwo},   {3003, MiniGameType::GlobePoint},
-    {4000, MiniGameType::Click},    {101000, MiniGameType::Organize}};
+constexpr auto TaughtMiniGames = std::to_array<std::pair<int, MiniGameType>>({{0, MiniGameType::MatchObject},
+                                                                              {2, MiniGameType::SendAnalysis},
+                                                                              {3, MiniGameType::TurnPage},
+                                                                              {1002, MiniGameType::Cleaning},
+                                                                              {3000, MiniGameType::FindTwo},
+                                                                              {3003, MiniGameType::GlobePoint},
+                                                                              {4000, MiniGameType::Click},
+                                                                              {101000, MiniGameType::Organize}});
 
 constexpr int TaughtBook = 3;
 constexpr int TaughtHeap = 101000;

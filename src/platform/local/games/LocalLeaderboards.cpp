@@ -35,6 +35,18 @@ std::string VersionId(DateTime start) {
     return start.Format("yyyyMMdd");
 }
 
+/// What a rival who will end the version with `total` has by now.
+int ScoreSoFar(int total, const LeaderboardKey& board, const LeaderboardRules& rules) {
+    if (rules.earnedBy <= 0) {
+        return total;
+    }
+    const int days = DaysIn(rules.reset);
+    const DateTime start = PeriodStart(rules.reset);
+    const bool isRunning = rules.reset == LeaderboardReset::Weekly && board.version == VersionId(start);
+    const int daysPlayed = isRunning ? (DateTime::UtcNow() - start).Days() + 1 : days;
+    return std::max(total * daysPlayed / days / rules.earnedBy, 1) * rules.earnedBy;
+}
+
 std::vector<ScoreEntry> MakeRivals(const LeaderboardKey& board, const LeaderboardRules& rules,
                                    std::vector<std::string> names) {
     RandomGenerator random(std::stoull(Sha256::Hex(board.id + '/' + board.version).substr(0, 16), nullptr, 16));
@@ -48,7 +60,7 @@ std::vector<ScoreEntry> MakeRivals(const LeaderboardKey& board, const Leaderboar
         const int second = random.Range(rules.lowestScore, rules.highestScore + 1);
         rivals.push_back({.playerId = "rival-" + name,
                           .playerName = fmt::format("{}#{}", name, random.Range(1000, 10000)),
-                          .score = static_cast<double>(std::midpoint(first, second))});
+                          .score = static_cast<double>(ScoreSoFar(std::midpoint(first, second), board, rules))});
     }
     return rivals;
 }
