@@ -4,6 +4,7 @@
 #include "platform/async/Log.h"
 
 #include <concepts>
+#include <utility>
 
 namespace Platform {
 
@@ -70,7 +71,8 @@ private:
         void Stop() override {
             stopped = true;
             if (running == 0) {
-                handler = nullptr;
+                // Emptied before it is destroyed: what it holds may own the lifetime, which stops this entry again.
+                std::exchange(handler, nullptr);
             }
         }
 

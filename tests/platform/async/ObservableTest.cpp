@@ -48,6 +48,16 @@ TEST_F(ObservableTest, HandlersMayChangeAnythingInMidPublish) {
     EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+TEST_F(ObservableTest, AHandlerMayHoldTheLastHandleOnItsOwner) {
+    Subject<> subject;
+    auto owner = std::make_shared<Lifetime>();
+    const std::weak_ptr<Lifetime> watched = owner;
+    subject.SubscribeOnce(*owner, [owner] {});
+    owner.reset();
+    subject.Publish();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(ObservableTest, MapReportsChangesAndKeepsInsertionOrder) {
     ObservableMap<int, int> map;
     std::string trace;
