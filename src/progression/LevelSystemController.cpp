@@ -87,14 +87,15 @@ void LevelSystemController::CheckMigration(const Migrate& onMigrate) {
 
     ConfigManager& config = ConfigManager::Get();
     const int stored = config.GetInt(ProgressVersionPrefs, NoVersion);
-    if (stored >= PrefVersion) {
-        return;
+    if (stored < PrefVersion) {
+        config.SetInt(ProgressVersionPrefs, PrefVersion);
+        if (stored != NoVersion && onMigrate) {
+            onMigrate(stored, PrefVersion);
+        }
     }
-    config.SetInt(ProgressVersionPrefs, PrefVersion);
-    if (stored != NoVersion && onMigrate) {
-        onMigrate(stored, PrefVersion);
-        // The version goes first, so that a migrated file is never migrated again.
-        config.Save();
+    // Two files cannot be written in one step, so the progress says that it is migrated until the version does.
+    if (progress.migrationStars && progressFile.Save() && config.Save()) {
+        progress.migrationStars.reset();
         SaveAll();
     }
 }

@@ -164,6 +164,31 @@ TEST_F(LevelSystemTest, MigratesEveryOlderVersionOnce) {
     EXPECT_EQ(run->config.GetInt("star"), 3);
 }
 
+TEST_F(LevelSystemTest, AMigrationThatIsStoppedBetweenItsTwoSavesIsNeitherSkippedNorRepeated) {
+    const std::filesystem::path store = file.parent_path() / "Config.data";
+    const auto migrate = [this](int from, int to) { Get<DataIntegrity::Migrations>().Migrate(from, to); };
+    Files::Write(file, R"({"Stories":{"0":{"Episodes":{"0":{"LastLevel":9,"Stars":30,)"
+                       R"("MiniGames":{"0":{"MiniGameStatus":1}}}}}}})");
+    run->config.SetInt("progressPrefsVersion", 1);
+    run->config.Save();
+    const std::string oldStore = Files::Read(store);
+    std::filesystem::remove(store);
+    std::filesystem::create_directories(store / "in the way");
+    Levels().CheckIntegrity(migrate);
+
+    std::filesystem::remove_all(store);
+    Files::Write(store, oldStore);
+    Kill();
+    Define();
+    Levels().CheckIntegrity(migrate);
+    EXPECT_EQ(Levels().GetEpisode(0, 0).lastLevel, 7);
+    EXPECT_THAT(Files::Read(file), Not(HasSubstr("Migration")));
+    Kill();
+    EXPECT_EQ(run->config.GetInt("progressPrefsVersion"), 4);
+    EXPECT_EQ(run->config.GetInt("star"), 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to save configuration")));
+}
+
 } // namespace
 
 } // namespace Com::Pelvanto::Nyra::LevelSystem

@@ -20,6 +20,11 @@ protected:
     void Quit(double secondsAway = 0) {
         run->config.Save();
         time.SetUtcNow(time.UtcNow().AddSeconds(secondsAway));
+        Kill();
+    }
+
+    /// Leaves a new run unbuilt, over whatever has been saved so far.
+    void Kill() {
         Restart();
         Install();
     }

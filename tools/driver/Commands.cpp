@@ -158,7 +158,7 @@ void Play(GameSession& game, const Json& command, Json&) {
     Bot::Play(game, Condition::From(command), Amount(command, "timeout", 36000));
 }
 
-void Monkey(GameSession& game, const Json& command, Json&) {
+void LooseMonkey(GameSession& game, const Json& command, Json&) {
     RunMonkey(game, ToInt(Amount(command, "actions")), Random::Get().FreshSeed());
 }
 
@@ -225,7 +225,7 @@ const std::map<std::string, Command> Commands = {
     {"push", Push},
     {"calls", Calls},
     {"play", Play},
-    {"monkey", Monkey},
+    {"monkey", LooseMonkey},
     {"quit", Quit},
     {"open", Open},
     {"level", StartLevel},

@@ -32,7 +32,7 @@ bool Condition::Holds(GameSession& game) const {
            (!popup || Sight::TopPopup(game) == *popup) && (!button || Sight::FindButton(*button)) &&
            (!hand || std::ranges::any_of(Sight::Hands(), &Sight::Hand::taps) == *hand) &&
            (!episode || Progress::IsCompleted(game, episode->first, episode->second)) &&
-           (!repairs || Progress::Repairs(game) >= *repairs);
+           (!repairs || Progress::Repairs(game) >= *repairs) && (!custom || custom());
 }
 
 void Condition::Await(GameSession& game, double timeout) const {

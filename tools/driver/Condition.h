@@ -18,6 +18,8 @@ struct Condition {
     std::optional<std::pair<int, int>> episode;
     /// At least so many objects of the mansion repaired.
     std::optional<int> repairs;
+    /// Anything else; only C++ can ask for it.
+    std::function<bool()> custom;
 
     /// Throws when `command` names no condition.
     static Condition From(const Json& command);

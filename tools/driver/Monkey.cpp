@@ -1,5 +1,6 @@
 #include "driver/Monkey.h"
 
+#include "driver/Levels.h"
 #include "driver/Look.h"
 #include "driver/Sight.h"
 
@@ -13,74 +14,130 @@ constexpr std::array Networks{Reachability::NotReachable, Reachability::CarrierD
 constexpr int ActionsBetweenChecks = 250;
 constexpr double Patience = 60;
 
-class Monkey {
-public:
-    Monkey(GameSession& game, std::uint64_t seed) : game(game), engine(game.GetEngine()), random(seed) {}
-
-    void Act() {
-        struct Choice {
-            int weight;
-            void (Monkey::*act)();
-        };
-        static constexpr Choice Choices[] = {
-            {45, &Monkey::TapButton}, {10, &Monkey::DoubleTap},    {20, &Monkey::TapAnywhere},
-            {8, &Monkey::Drag},       {2, &Monkey::Pinch},         {8, &Monkey::Linger},
-            {2, &Monkey::LookAway},   {2, &Monkey::ChangeNetwork}, {3, &Monkey::ChangeService},
-        };
-        int roll = random.Range(0, 100);
-        const Choice* choice =
-            std::ranges::find_if(Choices, [&roll](const Choice& next) { return (roll -= next.weight) < 0; });
-        (this->*choice->act)();
-        game.RunFrames(random.Range(0, 20));
-    }
-
-    void CheckAlive() {
-        engine.network.SetReachability(Reachability::LocalArea);
-        for (const char* service : Services) {
-            game.Script(service, ServiceMode::Ok);
-        }
-        const auto takesTaps = [this] {
-            return !Sight::IsLoading(game) && !Sight::IsBlocked(game) && !Sight::Buttons().empty();
-        };
-        if (!game.RunUntil(takesTaps, Patience)) {
-            throw std::runtime_error("The game is stuck: " + Look(game).dump());
-        }
-    }
-
-private:
-    Vec2 AnyPoint() { return engine.screen.Size() * Vec2{random.Value(), random.Value()}; }
-
-    Vec2 AnyButton() {
-        const std::vector<Sight::Control> buttons = Sight::Buttons();
-        return buttons.empty() ? AnyPoint() : random.Pick(buttons).point;
-    }
-
-    void TapButton() { game.Tap(AnyButton()); }
-    void TapAnywhere() { game.Tap(AnyPoint()); }
-    void Drag() { game.Drag({AnyPoint(), AnyPoint()}, random.Range(0.05F, 0.6F)); }
-    void Pinch() { game.Pinch(AnyPoint(), random.Range(20.0F, 400.0F), random.Range(20.0F, 400.0F), 0.3); }
-    void Linger() { game.Wait(random.Range(0.5F, 3.0F)); }
-    void ChangeNetwork() { engine.network.SetReachability(random.Pick(Networks)); }
-    void ChangeService() { game.Script(random.Pick(Services), random.Pick(EnumValues<ServiceMode>())); }
-
-    void DoubleTap() {
-        const Vec2 point = AnyButton();
-        game.Tap(point);
-        game.Tap(point);
-    }
-
-    void LookAway() {
-        engine.loop.SetFocused(false);
-        game.Suspend(random.Range(0.0F, 3600.0F));
-        engine.loop.SetFocused(true);
-    }
-
-    GameSession& game;
-    Engine& engine;
-    RandomGenerator random;
-};
-
 } // namespace
+
+void Monkey::Act() {
+    struct Choice {
+        int percent;
+        void (Monkey::*act)();
+    };
+    static constexpr auto Choices = std::to_array<Choice>({
+        {40, &Monkey::TapButton},
+        {10, &Monkey::TapTarget},
+        {12, &Monkey::TapAnywhere},
+        {8, &Monkey::DoubleTap},
+        {5, &Monkey::TapTwoButtons},
+        {2, &Monkey::Hold},
+        {7, &Monkey::Drag},
+        {2, &Monkey::Pinch},
+        {1, &Monkey::TurnWheel},
+        {6, &Monkey::Linger},
+        {2, &Monkey::LookAway},
+        {1, &Monkey::ChangeNetwork},
+        {3, &Monkey::ChangeService},
+        {1, &Monkey::MakeAllWell},
+    });
+    int roll = random.Range(0, 100);
+    const Choice* choice =
+        std::ranges::find_if(Choices, [&roll](const Choice& next) { return (roll -= next.percent) < 0; });
+    (this->*choice->act)();
+    game.RunFrames(random.Range(0, 20));
+}
+
+void Monkey::Recover() {
+    MakeAllWell();
+    const auto takesTaps = [this] {
+        const bool isFree = !Sight::IsLoading(game) && !Sight::IsBlocked(game);
+        return (isFree || Sight::IsStandInAsking()) && Sight::AnyButton(random);
+    };
+    if (!game.RunUntil(takesTaps, Patience)) {
+        throw std::runtime_error("The game is stuck: " + Look(game).dump());
+    }
+}
+
+Vec2 Monkey::AnyPoint() {
+    return engine.screen.Size() * Vec2{random.Value(), random.Value()};
+}
+
+Vec2 Monkey::AnyButton() {
+    const std::optional<Sight::Control> button = Sight::AnyButton(random);
+    return button ? button->point : AnyPoint();
+}
+
+void Monkey::TapButton() {
+    game.Tap(AnyButton());
+}
+
+void Monkey::TapTarget() {
+    std::vector<Levels::Target> targets = Levels::Targets();
+    std::erase_if(targets, [](const Levels::Target& target) { return !target.listed; });
+    game.Tap(targets.empty() ? AnyButton() : random.Pick(targets).point);
+}
+
+void Monkey::TapAnywhere() {
+    game.Tap(AnyPoint());
+}
+
+void Monkey::DoubleTap() {
+    const Vec2 point = AnyButton();
+    game.Tap(point);
+    game.Tap(point);
+}
+
+void Monkey::TapTwoButtons() {
+    Input& input = engine.interface.input;
+    for (const Vec2& point : {AnyButton(), AnyButton()}) {
+        input.Press(0, point);
+        input.Lift(0, point);
+        // Both may fall within one frame, as they do when a frame is slow.
+        game.RunFrames(random.Range(0, 2));
+    }
+}
+
+void Monkey::Hold() {
+    const Vec2 point = AnyButton();
+    game.Drag({point, point}, random.Range(0.3F, 1.5F));
+}
+
+void Monkey::Drag() {
+    game.Drag({AnyPoint(), AnyPoint()}, random.Range(0.05F, 0.6F));
+}
+
+void Monkey::Pinch() {
+    const Vec2 center = AnyPoint();
+    const float from = random.Range(20.0F, 400.0F);
+    game.Pinch(center, from, random.Range(20.0F, 400.0F), 0.3);
+}
+
+void Monkey::TurnWheel() {
+    engine.interface.input.TurnWheel(random.Range(-5.0F, 5.0F));
+}
+
+void Monkey::Linger() {
+    game.Wait(random.Range(0.5F, 3.0F));
+}
+
+void Monkey::LookAway() {
+    engine.loop.SetFocused(false);
+    game.Suspend(random.Range(0.0F, 3600.0F));
+    engine.loop.SetFocused(true);
+}
+
+void Monkey::ChangeNetwork() {
+    engine.network.SetReachability(random.Pick(Networks));
+}
+
+void Monkey::ChangeService() {
+    const char* service = random.Pick(Services);
+    game.Script(service, random.Pick(EnumValues<ServiceMode>()));
+}
+
+void Monkey::MakeAllWell() {
+    engine.network.SetReachability(Reachability::LocalArea);
+    for (const char* service : Services) {
+        game.Script(service, ServiceMode::Ok);
+    }
+}
 
 void RunMonkey(GameSession& game, int actions, std::uint64_t seed) {
     game.RunFrames();
@@ -88,7 +145,7 @@ void RunMonkey(GameSession& game, int actions, std::uint64_t seed) {
     for (int action = 1; action <= actions; ++action) {
         monkey.Act();
         if (action % ActionsBetweenChecks == 0 || action == actions) {
-            monkey.CheckAlive();
+            monkey.Recover();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/boot/GameManager.h"
 #include "driver/GameSession.h"
+#include "platform/local/screens/StandInPromptView.h"
 #include "platform/render/Camera.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Button.h"
@@ -57,6 +58,10 @@ std::optional<Vec2> ReachablePoint(Node& node) {
 
 bool Matches(const Node& node, std::string_view pathEnd) {
     constexpr std::string_view Clone = "(Clone)";
+    // The name alone rules out nearly every node, and costs far less than the path.
+    if (!node.Name().starts_with(pathEnd.substr(pathEnd.rfind('/') + 1))) {
+        return false;
+    }
     std::string path = node.Path();
     for (size_t at = path.find(Clone); at != std::string::npos; at = path.find(Clone)) {
         path.erase(at, Clone.size());
@@ -64,21 +69,22 @@ bool Matches(const Node& node, std::string_view pathEnd) {
     return node.PathEndsWith(pathEnd) || path.ends_with(fmt::format("/{}", pathEnd));
 }
 
-/// With a `pathEnd`, only those that match it.
-std::vector<Control> FindButtons(std::optional<std::string_view> pathEnd) {
-    std::vector<Control> controls;
+/// The controls that are switched on, whether or not something covers them.
+std::vector<Node*> Pressable() {
+    std::vector<Node*> nodes;
     for (IPressHandler* handler : World::Get().FindAll<IPressHandler>()) {
         Node& node = dynamic_cast<Component&>(*handler).GetNode();
         const auto* button = dynamic_cast<Button*>(handler);
-        if (Canvas::Of(node) == nullptr || (button != nullptr && !button->AcceptsClicks()) ||
-            (pathEnd && !Matches(node, *pathEnd))) {
-            continue;
-        }
-        if (const std::optional<Vec2> point = ReachablePoint(node)) {
-            controls.push_back({node, CaptionOf(node), Canvas::ScreenRect(node), *point});
+        if (Canvas::Of(node) != nullptr && (button == nullptr || button->AcceptsClicks())) {
+            nodes.push_back(&node);
         }
     }
-    return controls;
+    return nodes;
+}
+
+std::optional<Control> Reach(Node& node) {
+    return ReachablePoint(node).transform(
+        [&node](Vec2 point) { return Control{node, CaptionOf(node), Canvas::ScreenRect(node), point}; });
 }
 
 } // namespace
@@ -103,12 +109,33 @@ std::vector<Hand> Hands() {
 }
 
 std::vector<Control> Buttons() {
-    return FindButtons(std::nullopt);
+    std::vector<Control> controls;
+    for (Node* node : Pressable()) {
+        if (std::optional<Control> control = Reach(*node)) {
+            controls.push_back(std::move(*control));
+        }
+    }
+    return controls;
+}
+
+std::optional<Control> AnyButton(RandomGenerator& random) {
+    std::vector<Node*> nodes = Pressable();
+    random.Shuffle(nodes);
+    for (Node* node : nodes) {
+        if (std::optional<Control> control = Reach(*node)) {
+            return control;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Control> FindButton(std::string_view pathEnd) {
-    const std::vector<Control> found = FindButtons(pathEnd);
-    return found.empty() ? std::nullopt : std::optional(found.front());
+    for (Node* node : Pressable()) {
+        if (std::optional<Control> control = Matches(*node, pathEnd) ? Reach(*node) : std::nullopt) {
+            return control;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec2> PointOn(std::string_view pathEnd) {
@@ -155,6 +182,10 @@ bool IsLoading(GameSession& game) {
 
 bool IsBlocked(GameSession& game) {
     return game.Get<GameManager>().BlockAllClick().Value();
+}
+
+bool IsStandInAsking() {
+    return World::Get().Persistent().GetInChildren<StandInPromptView>() != nullptr;
 }
 
 } // namespace Driver::Sight

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Random.h"
 #include "platform/scene/Node.h"
 
 /// What a player can see. Rectangles and points are the screen's pixels from its bottom left.
@@ -40,6 +41,9 @@ std::vector<Hand> Hands();
 /// The controls that would answer a tap now.
 std::vector<Control> Buttons();
 
+/// One of those, by chance.
+std::optional<Control> AnyButton(RandomGenerator& random);
+
 /// Of those, the one whose path ends so. "(Clone)" may be left out of the path.
 std::optional<Control> FindButton(std::string_view pathEnd);
 
@@ -57,6 +61,8 @@ std::vector<std::string> Popups(GameSession& game);
 std::string TopPopup(GameSession& game);
 bool IsLoading(GameSession& game);
 bool IsBlocked(GameSession& game);
+/// Whether a stand-in shows a screen of its own, which lies over the game.
+bool IsStandInAsking();
 
 } // namespace Sight
 } // namespace Driver

@@ -24,6 +24,7 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 ConfigFileIO::ConfigFileIO(const std::filesystem::path& dataFolder) : file(dataFolder / "Data" / ConfigFileName) {}
 
 ConfigModel ConfigFileIO::LoadFromFile() const {
+    Files::RemoveDrafts(file);
     try {
         const auto text = Files::ReadIfPresent(file);
         if (!text) {
@@ -42,7 +43,7 @@ bool ConfigFileIO::Save(const ConfigModel& config) const {
         Files::Write(file, AesEncryptionHelper::Encrypt(JsonExtensions::ToJson(config)));
         return true;
     } catch (const std::exception& failure) {
-        PelvantoLogger::LogWarning(std::string("Failed to save configuration: ") + failure.what());
+        PelvantoLogger::LogError(std::string("Failed to save configuration: ") + failure.what());
         return false;
     }
 }

@@ -43,6 +43,8 @@ void PurchaseController::BuyProduct(const std::string& storeId) {
     } else if (!store.Find(storeId)) {
         ProcessFailure({storeId, PurchaseFailureReason::ProductUnavailable});
     } else {
+        // The store sells nothing again while a payment for it is unconfirmed.
+        ConfirmOnceSaved();
         store.Purchase(storeId);
     }
 }
@@ -111,8 +113,15 @@ void PurchaseController::ProcessFailure(const StoreFailure& failure) {
 }
 
 void PurchaseController::SaveAndConfirm(const std::string& transactionId) {
-    if (ConfigManager::Get().Save()) {
-        store.Confirm(transactionId);
+    unconfirmed.insert(transactionId);
+    ConfirmOnceSaved();
+}
+
+void PurchaseController::ConfirmOnceSaved() {
+    if (!unconfirmed.empty() && ConfigManager::Get().Save()) {
+        for (const std::string& transactionId : std::exchange(unconfirmed, {})) {
+            store.Confirm(transactionId);
+        }
     }
 }
 

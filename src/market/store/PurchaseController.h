@@ -40,6 +40,7 @@ private:
     void ProcessPurchase(const StorePurchase& purchase);
     void ProcessFailure(const StoreFailure& failure);
     void SaveAndConfirm(const std::string& transactionId);
+    void ConfirmOnceSaved();
 
     Plx::Core::IPlxCoreController& core;
     IStore& store;
@@ -50,6 +51,8 @@ private:
     Observable<bool> isInitialized;
     /// The payments that have been published in this run.
     std::set<std::string> announced;
+    /// The settled payments of which the store has not been told, because the save failed.
+    std::set<std::string> unconfirmed;
 };
 
 } // namespace Revizidur::PurchaseSystem

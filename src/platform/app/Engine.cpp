@@ -10,6 +10,7 @@ Engine::Engine(const EngineOptions& options, const TimeSource& time)
       content(ContentPlaces::BesideProgram(dataFolder.Path(), options.contentAddress), web), window(options.window),
       renderer(window), audio(options.window.offscreen), standIns(dataFolder.Path()), world(services) {
     standIns.BindInto(services);
+    loop.Leaving().Subscribe(*this, [this] { preferences.CatchUp(); });
 }
 
 Engine::~Engine() {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <mutex>
 #include <utility>
 
@@ -20,7 +21,8 @@ void Error(std::string_view message) {
     if (currentSink) {
         currentSink(message);
     } else {
-        fmt::print(stderr, "error: {}\n", message);
+        // Not fmt::print, which throws when the log is itself on a full disk.
+        std::fputs(fmt::format("error: {}\n", message).c_str(), stderr);
     }
 }
 

@@ -9,13 +9,14 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
 
 constexpr const char* Schema[] = {
-    "PRAGMA journal_mode = WAL",
-    "PRAGMA synchronous = NORMAL",
+    "PRAGMA page_size = 512",
     "CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS credentials (realm TEXT, login TEXT, hash TEXT, owner TEXT, PRIMARY KEY (realm, "
     "login))",
@@ -34,13 +35,8 @@ constexpr const char* Schema[] = {
 
 class DatabaseError final : public std::runtime_error {
 public:
-    DatabaseError(int code, const char* message)
-        : std::runtime_error(fmt::format("The stand-ins' database failed: {}", message)), code(code) {}
-
-    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
-
-private:
-    int code;
+    explicit DatabaseError(const char* message)
+        : std::runtime_error(fmt::format("The stand-ins' database failed: {}", message)) {}
 };
 
 int Bind(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -69,23 +65,20 @@ LocalDatabase::Value ReadColumn(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
-LocalDatabase::LocalDatabase(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+LocalDatabase::LocalDatabase(const std::filesystem::path& file) : file(file), connection(nullptr, sqlite3_close) {
+    Files::RemoveDrafts(file);
     try {
-        Open(file);
+        Open(Files::ReadIfPresent(file).value_or(""));
     } catch (const DatabaseError& error) {
-        if (!error.IsDamage()) {
-            throw;
-        }
-        connection.reset();
         Log::Error(fmt::format("{}. It was kept as {}", error.what(), Files::MoveAside(file).filename().string()));
-        Open(file);
+        Open({});
     }
 }
 
 std::vector<LocalDatabase::Row> LocalDatabase::Run(const char* sql, const std::vector<Value>& arguments) {
     const auto check = [this](int code) {
         if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
-            throw DatabaseError(code, sqlite3_errmsg(connection.get()));
+            throw DatabaseError(sqlite3_errmsg(connection.get()));
         }
         return code;
     };
@@ -95,12 +88,16 @@ std::vector<LocalDatabase::Row> LocalDatabase::Run(const char* sql, const std::v
     for (int index = 1; const Value& argument : arguments) {
         check(std::visit([&](const auto& value) { return Bind(statement, index++, value); }, argument));
     }
+    const auto changesBefore = sqlite3_total_changes64(connection.get());
     std::vector<Row> rows;
     while (check(sqlite3_step(statement)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             row.columns.push_back(ReadColumn(statement, column));
         }
+    }
+    if (sqlite3_total_changes64(connection.get()) != changesBefore) {
+        Save();
     }
     return rows;
 }
@@ -129,19 +126,38 @@ std::string LocalDatabase::NewId(size_t length) {
     return Sha256::Hex("id " + link).substr(0, length);
 }
 
-void LocalDatabase::Open(const std::filesystem::path& file) {
-    sqlite3* opened = nullptr;
-    const int code = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
-    if (code != SQLITE_OK) {
-        throw DatabaseError(code, sqlite3_errstr(code));
+void LocalDatabase::CatchUp() {
+    if (!isSaved) {
+        Save();
     }
-    if (FindText("PRAGMA quick_check", {}) != "ok") {
-        throw DatabaseError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+}
+
+void LocalDatabase::Open(std::string_view image) {
+    sqlite3* opened = nullptr;
+    int code = sqlite3_open(":memory:", &opened);
+    connection.reset(opened);
+    if (code == SQLITE_OK) {
+        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+        std::ranges::copy(image, copy);
+        code = sqlite3_deserialize(opened, "main", copy, std::ssize(image), std::ssize(image),
+                                   SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    }
+    if (code != SQLITE_OK) {
+        throw DatabaseError(sqlite3_errstr(code));
     }
     for (const char* statement : Schema) {
         Run(statement);
     }
+    if (FindText("PRAGMA quick_check", {}) != "ok") {
+        throw DatabaseError(sqlite3_errstr(SQLITE_CORRUPT));
+    }
+}
+
+void LocalDatabase::Save() {
+    sqlite3_int64 size = 0;
+    const unsigned char* image = sqlite3_serialize(connection.get(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    isSaved = Files::TryWrite(file, {reinterpret_cast<const char*>(image), static_cast<size_t>(size)},
+                              Files::Durability::Unsynced);
 }
 
 } // namespace Platform

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -12,8 +13,10 @@ struct sqlite3;
 
 namespace Platform {
 
-/// The one SQLite file in which the stand-ins keep their state. Every statement is committed when it returns, so what
-/// was written outlives a killed process. Failures throw.
+/// The one SQLite file in which the stand-ins keep their state. It is worked on in memory and replaced whole by every
+/// statement that changes it, so what was written outlives a killed process. The services that they stand for would
+/// not care about this machine's disk, so a failed write is only logged, and made good by the next. Other failures
+/// throw.
 class LocalDatabase {
 public:
     using Value = std::variant<std::string, std::int64_t, double>;
@@ -43,9 +46,17 @@ public:
     /// Hexadecimal digits that this file has never given before; 64 at most.
     std::string NewId(size_t length);
 
-private:
-    void Open(const std::filesystem::path& file);
+    /// Whether the file holds every change so far.
+    bool IsSaved() const { return isSaved; }
+    /// Writes the file if it does not.
+    void CatchUp();
 
+private:
+    void Open(std::string_view image);
+    void Save();
+
+    std::filesystem::path file;
+    bool isSaved = true;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

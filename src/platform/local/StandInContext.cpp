@@ -11,6 +11,10 @@ constexpr size_t TokenLength = 40;
 
 } // namespace
 
+StandInContext::StandInContext(const std::filesystem::path& file) : database(file) {
+    FrameLoop::Get().Leaving().Subscribe(*this, [this] { database.CatchUp(); });
+}
+
 Task<std::string> StandInContext::Ask(StandInPrompt prompt) {
     if (screens != nullptr) {
         co_return co_await screens->Ask(std::move(prompt));

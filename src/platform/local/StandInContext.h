@@ -11,7 +11,7 @@ namespace Platform {
 /// What all the stand-ins share.
 class StandInContext final : public Owner {
 public:
-    explicit StandInContext(const std::filesystem::path& file) : database(file) {}
+    explicit StandInContext(const std::filesystem::path& file);
 
     /// Without screens, a prompt runs its time or else takes its first choice.
     Task<std::string> Ask(StandInPrompt prompt);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -24,10 +25,12 @@ fs::path Environment(const char* name) {
 
 } // namespace
 
-DataFolder::DataFolder(const fs::path& folder) : path(Created(folder)), lock(path / "lock", O_RDWR | O_CREAT) {
+DataFolder::DataFolder(const fs::path& folder) : path(Created(folder)), lock(path / "lock", O_RDONLY | O_CREAT) {
     if (!lock.TryLock()) {
         throw std::runtime_error(fmt::format("Another copy of the game is already running on {}.", path.string()));
     }
+    // Otherwise a limit on the size of files would end the process, where it should only fail the write.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 fs::path DataFolder::DefaultPath(std::string_view applicationName) {

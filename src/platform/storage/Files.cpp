@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 
+#include "platform/async/Log.h"
 #include "platform/storage/FileDescriptor.h"
 
 #include <fcntl.h>
@@ -7,10 +8,17 @@
 #include <unistd.h>
 
 #include <system_error>
+#include <vector>
 
 namespace Platform::Files {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view DraftExtension = ".tmp";
+
+} // namespace
 
 std::optional<std::string> ReadIfPresent(const fs::path& file) {
     try {
@@ -31,7 +39,7 @@ void Write(const fs::path& file, std::string_view bytes, Durability durability) 
     const fs::path folder = fs::absolute(file).parent_path();
     fs::create_directories(folder);
     // Named after the thread, so that two writers of one file never share a draft.
-    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
+    const fs::path draft = fmt::format("{}.{}{}", file.string(), gettid(), DraftExtension);
     try {
         FileDescriptor output(draft, O_WRONLY | O_CREAT | O_TRUNC);
         output.Write(bytes);
@@ -46,6 +54,25 @@ void Write(const fs::path& file, std::string_view bytes, Durability durability) 
     }
     if (durability == Durability::Synced) {
         FileDescriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+    }
+}
+
+bool TryWrite(const fs::path& file, std::string_view bytes, Durability durability) {
+    try {
+        Write(file, bytes, durability);
+        return true;
+    } catch (const std::system_error& failure) {
+        Log::Error(failure.what());
+        return false;
+    }
+}
+
+void RemoveDrafts(const fs::path& file) {
+    std::error_code ignored;
+    for (const fs::path& other : std::vector<fs::path>(fs::directory_iterator(file.parent_path(), ignored), {})) {
+        if (other.extension() == DraftExtension && other.stem().stem() == file.filename()) {
+            fs::remove(other, ignored);
+        }
     }
 }
 

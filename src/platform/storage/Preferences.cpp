@@ -49,6 +49,12 @@ void Preferences::DeleteAll() {
     Save();
 }
 
+void Preferences::CatchUp() {
+    if (!isSaved) {
+        Save();
+    }
+}
+
 const Json& Preferences::Find(std::string_view key) const {
     static const Json missing;
     const auto found = values.find(std::string(key));
@@ -56,6 +62,7 @@ const Json& Preferences::Find(std::string_view key) const {
 }
 
 void Preferences::Load() {
+    Files::RemoveDrafts(file);
     const auto text = Files::ReadIfPresent(file);
     if (!text) {
         return;
@@ -67,10 +74,8 @@ void Preferences::Load() {
     }
 }
 
-void Preferences::Save() const {
-    if (!file.empty()) {
-        Log::Guarded([this] { Files::Write(file, values.dump(2)); });
-    }
+void Preferences::Save() {
+    isSaved = file.empty() || Files::TryWrite(file, values.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 } // namespace Platform

@@ -34,13 +34,17 @@ public:
     /// Every value, as an object.
     const Json& Values() const { return values; }
 
+    /// Writes the values if the last write failed.
+    void CatchUp();
+
 private:
     const Json& Find(std::string_view key) const;
     void Load();
-    void Save() const;
+    void Save();
 
     std::filesystem::path file;
     Json values = Json::object();
+    bool isSaved = true;
 };
 
 } // namespace Platform

@@ -26,6 +26,17 @@ void ForEachOpenEpisode(AllProgress& progress, const StoriesData& stories, const
 } // namespace
 
 void Migrations::Migrate(int oldVersion, int currentVersion) {
+    std::optional<std::vector<int>>& earned = progress.Progress().migrationStars;
+    if (!earned) {
+        earned.emplace();
+        Convert(oldVersion, currentVersion);
+    }
+    for (const int stars : *earned) {
+        starSystem.Add(stars, "Migration1");
+    }
+}
+
+void Migrations::Convert(int oldVersion, int currentVersion) {
     if (oldVersion == 1) {
         Migration1();
     }
@@ -40,7 +51,7 @@ void Migrations::Migrate(int oldVersion, int currentVersion) {
 void Migrations::Migration1() {
     ForEachOpenEpisode(progress.Progress(), stories, [this](EpisodeProgress& episode, const EpisodeData& data) {
         episode.candy = episode.stars;
-        starSystem.Add(CandyStarUtility::CandyToStar(episode.candy, data.targetCandy), "Migration1");
+        progress.Progress().migrationStars->push_back(CandyStarUtility::CandyToStar(episode.candy, data.targetCandy));
     });
 }
 

@@ -22,10 +22,12 @@ public:
                const LevelSystem::MetaGameData& metaGame, Economy::StarSystem& starSystem)
         : progress(progress), stories(stories), metaGame(metaGame), starSystem(starSystem) {}
 
-    /// Runs every step from `oldVersion` on, once each.
+    /// Runs every step from `oldVersion` on, once each. When a run was stopped after it had saved the progress and
+    /// before the save store, only the stars are still to be given.
     void Migrate(int oldVersion, int currentVersion);
 
 private:
+    void Convert(int oldVersion, int currentVersion);
     /// Stars become candy.
     void Migration1();
     /// Clue levels get a counter of their own.

@@ -30,6 +30,7 @@ void AllProgress::DescribeJson(JsonMembers& members) {
     members("Stories", stories);
     members("MetaGameProgress", metaGameProgress);
     members("MetaGameBuildingProgress", metaGameBuildingProgress);
+    members("MigrationStars", migrationStars);
 }
 
 } // namespace Com::Pelvanto::Nyra::LevelSystem

@@ -32,6 +32,8 @@ struct AllProgress {
     /// The single building of files up to version 3.
     std::optional<MetaGameBuildingProgress> metaGameProgress;
     Util::OrderedMap<int, MetaGameBuildingProgress> metaGameBuildingProgress;
+    /// Only in a file that has been migrated while the save store does not yet say so: the stars that this earned.
+    std::optional<std::vector<int>> migrationStars;
 
     /// Null when there is no such record.
     const EpisodeProgress* FindEpisode(int storyId, int episodeId) const;

@@ -27,11 +27,18 @@ void AllProgressController::Check() {
     Save();
 }
 
-void AllProgressController::Save() const {
-    JsonSaver::Save(progress, filePath);
+bool AllProgressController::Save() const {
+    try {
+        JsonSaver::Save(progress, filePath);
+        return true;
+    } catch (const std::exception&) {
+        PelvantoLogger::LogException(std::current_exception(), "Failed to save progress");
+        return false;
+    }
 }
 
 AllProgress AllProgressController::LoadFromFile() const {
+    Files::RemoveDrafts(filePath);
     if (!std::filesystem::exists(filePath)) {
         return {};
     }

@@ -25,8 +25,8 @@ public:
     /// Gives every definition a record, brings locks and completions up to date, and saves.
     void Check();
 
-    /// Throws when the file cannot be written; it then holds what it held before.
-    void Save() const;
+    /// False, and logged, when the file cannot be written. It then holds what it held before, and play goes on.
+    bool Save() const;
 
 private:
     AllProgress LoadFromFile() const;

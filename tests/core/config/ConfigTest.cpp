@@ -91,6 +91,7 @@ TEST_F(ConfigTest, MovesLegacyPreferencesOnlyOnceTheyAreSaved) {
     std::filesystem::create_directories(file / "in the way");
     ConfigMigration::CheckMigration();
     EXPECT_TRUE(preferences.HasKey("gold"));
+    EXPECT_EQ(TakeErrors().size(), 1);
 
     std::filesystem::remove_all(file);
     ConfigMigration::CheckMigration();

@@ -1,5 +1,6 @@
 #include "market/store/IPurchaseController.h"
 #include "platform/storage/Files.h"
+#include "soak/FullDisk.h"
 #include "support/ServicesTest.h"
 
 using namespace Platform;
@@ -93,6 +94,7 @@ TEST_F(PurchaseControllerTest, ConfirmsOnlyWhatWasSavedAndNeverGrantsItAgain) {
     Files::Write(saves, "in the way");
     Buy(Pack);
     EXPECT_THAT(Calls("store", "Confirm"), IsEmpty());
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
 
     // Now the grant is on disk, and the store has not heard.
     std::filesystem::remove(saves);
@@ -100,6 +102,28 @@ TEST_F(PurchaseControllerTest, ConfirmsOnlyWhatWasSavedAndNeverGrantsItAgain) {
     Reopen();
     EXPECT_EQ(Granted(), 1);
     EXPECT_THAT(Calls("store", "Confirm"), SizeIs(1));
+}
+
+TEST_F(PurchaseControllerTest, OnAFullDiskNothingIsPaidAndSalesResumeAfterwards) {
+    Open();
+    {
+        const Soak::FullDisk full;
+        Buy(Pack);
+    }
+    EXPECT_EQ(Granted(), 0);
+
+    // This time the disk fills between the payment and its grant.
+    Script("store", ServiceMode::Hang);
+    Buy(Pack);
+    {
+        const Soak::FullDisk full;
+        Script("store", ServiceMode::Ok);
+        RunFor(1);
+    }
+    EXPECT_THAT(TakeErrors(), ::testing::Contains(::testing::HasSubstr("Config.data")));
+    Buy(Pack);
+    Reopen();
+    EXPECT_EQ(Granted(), 2);
 }
 
 TEST_F(PurchaseControllerTest, RestoresWhatIsOwnedWithoutOwingItAgain) {

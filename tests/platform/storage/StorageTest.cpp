@@ -7,42 +7,22 @@
 #include "platform/storage/JsonText.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Sha256.h"
+#include "soak/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace {
 
 using namespace Platform;
 using Testing::TemporaryFolder;
 
-/// Makes writes fail past `bytes`, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limited{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    sighandler_t handler;
-};
-
 TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNoDraft) {
     const TemporaryFolder folder;
     Files::Write(folder / "save", "old");
     {
-        const FileSizeLimit limit(8);
+        const Soak::FullDisk disk(8);
         EXPECT_THROW(Files::Write(folder / "save", "far more than eight bytes"), std::system_error);
     }
     EXPECT_EQ(Files::Read(folder / "save"), "old");

@@ -65,6 +65,10 @@ void Bot::Dismiss() {
 }
 
 void Bot::Move() {
+    if (Sight::IsStandInAsking()) {
+        TapAny({"StandInCancel", "StandInDeny", "StandInClose"});
+        return;
+    }
     if (Sight::IsLoading(game)) {
         return;
     }

@@ -27,7 +27,7 @@ bool CanRepair() {
 
 bool GoalLiesElsewhere(const Condition& goal) {
     const bool wantsEvent = goal.episode && goal.episode->first >= LevelSystemConstants::AdditionalStoryIdStart;
-    return wantsEvent || (goal.repairs && CanRepair());
+    return wantsEvent || goal.scene == "Dashboard" || (goal.repairs && CanRepair());
 }
 
 /// Sleeps through what stands in the way of Play: a running analysis, or a lack of energy.

@@ -88,12 +88,11 @@ Task<> LocalStore::Sell(std::string storeId) {
         failed.Publish({storeId, PurchaseFailureReason::UserCancelled});
         co_return;
     }
-    std::string transactionId;
-    try {
-        transactionId = database.NewId(TransactionIdLength);
-        database.Run("INSERT INTO payments VALUES (?, ?, 0)", {transactionId, storeId});
-    } catch (const std::exception& error) {
-        failed.Publish({storeId, PurchaseFailureReason::Unknown, error.what()});
+    const std::string transactionId = database.NewId(TransactionIdLength);
+    database.Run("INSERT INTO payments VALUES (?, ?, 0)", {transactionId, storeId});
+    if (!database.IsSaved()) {
+        database.Run("DELETE FROM payments WHERE id = ?", {transactionId});
+        failed.Publish({storeId, PurchaseFailureReason::Unknown, "The payment could not be written down"});
         co_return;
     }
     co_await switchboard.Outwait(name);
