@@ -7,7 +7,7 @@ PACKAGES=(
     libopenal-dev libsndfile1-dev libtheora-dev libogg-dev libbox2d-dev
     nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libfmt-dev libcli11-dev
     libyaml-cpp-dev librsvg2-dev libpugixml-dev libwebp-dev libfluidsynth-dev musescore-general-soundfont-small
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libgtest-dev libgmock-dev libcpp-httplib-dev
 )
 
 PROPS_PACKAGE=@iconify-json/fluent-emoji@1.2.7

@@ -22,7 +22,7 @@ Task<Json> LoadReply(std::string key) {
 
 Task<std::string> LoadJpeg(std::string key) {
     const SpritePtr picture = co_await ContentStore::Get().Load<Sprite>(std::move(key));
-    co_return co_await RunInBackground([pixels = picture->GetTexture()->Pixels()] { return pixels.EncodeJpeg(); });
+    co_return co_await RunInBackground([texture = picture->GetTexture()] { return texture->ToBitmap().EncodeJpeg(); });
 }
 
 Json GetToken(LocalServices& services, const Json& request) {

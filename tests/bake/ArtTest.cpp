@@ -1,6 +1,7 @@
 #include "bake/art/PropSet.h"
 #include "bake/art/SvgDocument.h"
 #include "bake/atlas/AtlasPacker.h"
+#include "platform/assets/SpriteSheet.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -89,22 +90,18 @@ TEST(AtlasSpriteTest, TrimmingKeepsThePivotOnItsPoint) {
     EXPECT_THAT(sprite.pivot, ElementsAre(-1, -1));
 }
 
-TEST(AtlasPackerTest, SpritesNeverOverlapAndSpillOntoFurtherPages) {
-    std::vector<AtlasSprite> sprites{{"Tall", Raster(2, 4000)}, {"Wide", Raster(60, 200)}};
-    for (int i = 1; i <= 30; ++i) {
-        sprites.push_back({std::to_string(i), Raster(15 * i, 40 - i)});
-    }
-    const Asset atlas = PackAtlas(sprites);
+TEST(AtlasPackerTest, ALargeSpriteComesBackWholeFromItsStrips) {
+    std::vector<AtlasSprite> sprites{{"Large", Raster(1001, 777, Red)}, {"Small", Raster(3, 5)}};
+    sprites[0].picture.At(1000, 776) = {};
+    const Asset atlas = PackAtlas(sprites, 100);
+    EXPECT_GT(atlas.header["sprites"][0]["strips"], 1);
 
-    EXPECT_EQ(atlas.blobs.size(), 2U);
-    for (const Json& a : atlas.header["sprites"]) {
-        for (const Json& b : atlas.header["sprites"]) {
-            const std::array<int, 4> p = a["rect"];
-            const std::array<int, 4> q = b["rect"];
-            const bool apart = p[0] + p[2] < q[0] || q[0] + q[2] < p[0] || p[1] + p[3] < q[1] || q[1] + q[3] < p[1];
-            EXPECT_TRUE(&a == &b || a["page"] != b["page"] || apart) << a << b;
-        }
-    }
+    const auto sheet = Platform::SpriteSheet::Read({atlas.header, atlas.blobs});
+    const Platform::Bitmap large = sheet.sprites.at(0).frame.texture->ToBitmap();
+    ASSERT_EQ(large.Height(), 777);
+    EXPECT_EQ(large.At(999, 776), (Platform::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(large.At(1000, 776), Platform::Pixel{});
+    EXPECT_EQ(sheet.sprites.at(1).frame.size, Platform::Vec2(3, 5));
 
     sprites.push_back(sprites.back());
     EXPECT_THAT([&] { PackAtlas(sprites); }, ThrowsMessage<std::runtime_error>(HasSubstr("two sprites")));

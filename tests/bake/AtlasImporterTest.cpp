@@ -1,4 +1,5 @@
 #include "bake/pipeline/Importer.h"
+#include "platform/render/Bitmap.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -42,7 +43,7 @@ TEST_F(AtlasImporterTest, ScaleChangesThePixelsButNotTheSizeInTheGame) {
     const Asset atlas = Run("scale: 2\nsheets: [signs.svg]");
 
     const Json& sign = atlas.header["sprites"].at(0);
-    EXPECT_EQ(sign["rect"][2], 20);
+    EXPECT_EQ(Platform::Bitmap::Decode(atlas.blobs.at(0)).Width(), 20);
     EXPECT_EQ(sign["size"], Json({10, 6}));
     EXPECT_EQ(sign["border"], Json({1, 2, 3, 0}));
     EXPECT_THAT(inputs, testing::Contains("assets/shapes.svg"));

@@ -22,6 +22,13 @@ MATCHER_P3(IsColor, red, green, blue, "") {
            std::abs(arg.b - blue) <= Tolerance;
 }
 
+/// Draws whatever a test tells it to.
+struct Sketch final : Platform::Drawable {
+    explicit Sketch(std::function<void(Platform::DrawList&)> draw) : draw(std::move(draw)) {}
+    void Draw(Platform::DrawList& list) override { draw(list); }
+    std::function<void(Platform::DrawList&)> draw;
+};
+
 /// A screen of 200 by 100 pixels that is really drawn. Its cameras show 10 pixels a unit.
 class DrawingTest : public ContentTest {
 protected:

@@ -36,12 +36,13 @@ public:
         return Add(key, Platform::AssetType::File, {.blobs = {std::move(text)}}, std::move(labels));
     }
 
-    /// Every sprite covers the one page, which is 4 by 2.
+    /// Every sprite is 4 by 2.
     void AddAtlas(const std::string& key, const std::vector<std::string>& sprites, Labels labels = {},
                   std::string_view type = Platform::AssetType::Atlas) {
-        Platform::Bundle bundle{.blobs = {BlankPage()}};
+        Platform::Bundle bundle;
         for (const std::string& name : sprites) {
-            bundle.header["sprites"].push_back({{"name", name}, {"page", 0}, {"rect", {0, 0, 4, 2}}});
+            bundle.header["sprites"].push_back({{"name", name}, {"strips", 1}});
+            bundle.blobs.push_back(BlankPicture());
         }
         Add(key, type, bundle, std::move(labels));
     }
@@ -57,13 +58,13 @@ public:
     }
 
 private:
-    static std::string BlankPage() {
+    static std::string BlankPicture() {
         const std::array<std::uint8_t, 4 * 2 * 4> pixels{};
         std::uint8_t* bytes = nullptr;
         const std::size_t size = WebPEncodeLosslessRGBA(pixels.data(), 4, 2, 4 * 4, &bytes);
-        std::string page(bytes, bytes + size);
+        std::string picture(bytes, bytes + size);
         WebPFree(bytes);
-        return page;
+        return picture;
     }
 
     static void Write(const std::filesystem::path& file, std::string_view bytes) {

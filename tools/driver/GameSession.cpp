@@ -17,14 +17,14 @@ int FramesIn(double seconds) {
 
 EngineOptions ToEngineOptions(const SessionOptions& options) {
     return {options.dataFolder, options.window, std::string(Com::Pelvanto::Nyra::BuildSettings::ContentAddress),
-            options.seed};
+            options.seed, options.silent};
 }
 
 } // namespace
 
 GameSession::GameSession(const SessionOptions& options)
-    : capture([this](std::string_view message) { errors.emplace_back(message); }), time(options.clock.ToUtc()),
-      engine(ToEngineOptions(options), time) {
+    : capture([this](std::string_view message) { errors.emplace_back(message); }), runFrame(options.runFrame),
+      time(options.clock.ToUtc()), engine(ToEngineOptions(options), options.time != nullptr ? *options.time : time) {
     engine.network.SetReachability(Reachability::LocalArea);
     engine.web.SetGate([this](const WebRequest& request) {
         return HoldRequest(&modes, request.purpose == WebPurpose::Web ? "web" : "downloads");
@@ -45,7 +45,7 @@ void GameSession::RunFrames(int count) {
     Start();
     for (int i = 0; i < count; ++i) {
         time.Advance(FrameSeconds);
-        engine.loop.RunFrame();
+        runFrame(engine);
     }
 }
 

@@ -14,6 +14,11 @@ struct SessionOptions {
     /// In the device's zone.
     DateTime clock{2030, 1, 7, 10};
     std::uint64_t seed = 1;
+    bool silent = true;
+    /// Takes the place of the virtual clock, which suspending and setting the clock need. It must outlive the session.
+    const TimeSource* time = nullptr;
+    /// Runs one frame, and may draw it too.
+    std::function<void(Engine&)> runFrame = [](Engine& engine) { engine.loop.RunFrame(); };
 };
 
 /// One run of the whole game without a display, on a virtual clock, with the hands of a player. The game starts with
@@ -30,7 +35,7 @@ public:
 
     Engine& GetEngine() { return engine; }
     bool IsStarted() const { return started; }
-    double Seconds() const { return time.Seconds(); }
+    double Seconds() const { return engine.loop.Time(Clock::Real); }
 
     /// One of the application's services; starts the game if need be.
     template <class T>
@@ -78,6 +83,7 @@ private:
     std::vector<std::string> errors;
     Log::Capture capture;
     std::map<std::string, ServiceMode> modes;
+    std::function<void(Engine&)> runFrame;
     VirtualTime time;
     Engine engine;
     bool started = false;

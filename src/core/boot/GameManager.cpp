@@ -43,6 +43,7 @@ GameManager::GameManager(Revizidur::AudioSystem::IMusicController& musicControll
     : musicController(musicController), popupController(popupController), levelSystemController(levelSystemController),
       boosterSystem(boosterSystem), topCanvas(topCanvas) {
     SetFirstOpen();
+    showLoading.Changed().Subscribe(*this, [](bool loading) { FrameLoop::Get().SetHurried(loading); });
     levelSystemController.OnStoryCompleted().Subscribe(*this, [this] { activeLevelModel.reset(); });
 }
 

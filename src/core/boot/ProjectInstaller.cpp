@@ -89,6 +89,7 @@ void BindGameFlow(Container& container) {
 NYRA_COMPONENT(ProjectInstaller)
 
 Task<> ProjectInstaller::Start(Engine& engine) {
+    engine.loop.SetHurried(true);
     LocalServer::Install(engine.standIns);
     const std::shared_ptr<Node> context = co_await engine.content.Load<Node>("ProjectContext");
     engine.world.LoadPersistent(*context);

@@ -81,7 +81,9 @@ void CurrencyModifierSystem::Check() {
 
 void CurrencyModifierSystem::CountDown() {
     bool hasRunOut = false;
-    for (const auto& [currency, modifier] : Snapshot()) {
+    // By index, since observers may change the map, and a copy in every frame would allocate.
+    for (std::size_t index = 0; index < activeModifiers.Count(); ++index) {
+        const auto modifier = activeModifiers.begin()[static_cast<std::ptrdiff_t>(index)].second;
         modifier->timeLeft.Set(
             std::max(modifier->timeLeft.Value() - FrameLoop::Get().DeltaTime(Clock::Unscaled), 0.0f));
         hasRunOut = hasRunOut || modifier->timeLeft.Value() <= 0;

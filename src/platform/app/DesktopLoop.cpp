@@ -1,20 +1,16 @@
 #include "platform/app/DesktopLoop.h"
 
 #include "platform/app/Engine.h"
+#include "platform/app/FramePacer.h"
 #include "platform/async/Finally.h"
 #include "platform/input/InputPump.h"
 #include "platform/local/SdlDesktop.h"
 
 #include <SDL.h>
 
-#include <thread>
-
 namespace Platform {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
-constexpr std::chrono::nanoseconds FrameTime(1'000'000'000 / 60);
 constexpr int IdleMilliseconds = 250;
 
 void HandleEvent(const SDL_Event& event, FrameLoop& loop) {
@@ -47,7 +43,7 @@ void RunOnDesktop(Engine& engine, const Task<>& start) {
     Lifetime polling;
     loop.On(Phase::Input).Subscribe(polling, handleEvents);
 
-    for (auto due = SteadyClock::now(); !loop.IsQuitRequested();) {
+    for (FramePacer pacer; !loop.IsQuitRequested();) {
         loop.SetPaused(engine.window.IsMinimized());
         if (loop.Paused().Value()) {
             SDL_WaitEventTimeout(nullptr, IdleMilliseconds);
@@ -60,11 +56,7 @@ void RunOnDesktop(Engine& engine, const Task<>& start) {
             start.Result();
         }
         engine.renderer.Present();
-
-        // The frames keep to a timetable, because a display may be faster or only claim to pace them. One that does
-        // pace them leaves nothing to wait for, and a late frame is not made up.
-        due = std::max(due + FrameTime, SteadyClock::now());
-        std::this_thread::sleep_until(due);
+        pacer.AwaitFrame(loop);
     }
 }
 

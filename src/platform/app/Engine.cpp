@@ -8,7 +8,7 @@ Engine::Engine(const EngineOptions& options, const TimeSource& time)
       // With the content on this machine, as the stand-ins are, a missing cable takes nothing away.
       network(options.contentAddress.empty() ? Network(Reachability::LocalArea) : Network()), web(network),
       content(ContentPlaces::BesideProgram(dataFolder.Path(), options.contentAddress), web), window(options.window),
-      renderer(window), audio(options.window.offscreen), standIns(dataFolder.Path()), world(services) {
+      renderer(window), audio(options.silent), standIns(dataFolder.Path()), world(services) {
     standIns.BindInto(services);
     loop.Leaving().Subscribe(*this, [this] { preferences.CatchUp(); });
 }

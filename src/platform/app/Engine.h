@@ -20,12 +20,13 @@ namespace Platform {
 
 struct EngineOptions {
     std::filesystem::path dataFolder;
-    /// An offscreen window also keeps the engine silent.
     WindowOptions window;
     /// Serves the downloadable content; empty for the folder that was baked beside the program.
     std::string contentAddress;
     /// Makes the run repeatable.
     std::optional<std::uint64_t> seed;
+    /// Opens no sound device.
+    bool silent = false;
 };
 
 /// All of the platform for one run of an application, in the order in which its parts need each other. Bind the

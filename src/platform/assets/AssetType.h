@@ -9,8 +9,8 @@ namespace Platform::AssetType {
 inline constexpr std::string_view Template = "Template";
 /// Header: {"type": a registered data class, "value": its fields}.
 inline constexpr std::string_view Data = "Data";
-/// Header: {"sprites": [{"name", "page", "rect": [x, y, width, height] from the top left, and optionally
-/// "border": [left, top, right, bottom], "pivot": [x, y], "pixelsPerUnit"}]}. Blobs: the pages, as WebP, PNG or JPEG.
+/// Header: {"sprites": [{"name", "strips": how many blobs are its, and optionally "size": [width, height],
+/// "border": [left, top, right, bottom], "pivot": [x, y], "pixelsPerUnit"}]}. Blobs: their pictures, in WebP strips.
 inline constexpr std::string_view Atlas = "Atlas";
 /// As an atlas of one sprite, which goes by the asset's key.
 inline constexpr std::string_view Sprite = "Sprite";

@@ -18,9 +18,7 @@ namespace {
 }
 
 Task<SpriteSheet> DecodeSheet(std::function<Bundle()> read) {
-    // On a virtual clock a slow frame costs nothing, and most pictures are never drawn.
-    const bool unpack = !FrameLoop::Get().GetTimeSource().IsVirtual();
-    return RunInBackground([read = std::move(read), unpack] { return SpriteSheet::Decode(read(), unpack); });
+    return RunInBackground([read = std::move(read)] { return SpriteSheet::Read(read()); });
 }
 
 } // namespace

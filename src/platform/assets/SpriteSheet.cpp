@@ -1,5 +1,7 @@
 #include "platform/assets/SpriteSheet.h"
 
+#include "platform/render/PackedTexture.h"
+
 namespace Platform {
 
 namespace {
@@ -9,12 +11,12 @@ Vec2 ReadPair(const Json& sprite, const char* name, Vec2 fallback) {
     return pair == sprite.end() ? fallback : Vec2(pair->at(0).get<float>(), pair->at(1).get<float>());
 }
 
-SpriteFrame ReadFrame(const Json& sprite, const std::vector<TexturePtr>& pages) {
-    const auto [x, y, width, height] = sprite.at("rect").get<std::array<float, 4>>();
+SpriteFrame ReadFrame(const Json& sprite, TexturePtr texture) {
+    const Vec2 texels = texture->Size();
     const auto [left, top, right, bottom] = sprite.value("border", std::array<float, 4>{});
-    SpriteFrame frame{.texture = pages.at(sprite.value("page", 0U)),
-                      .region = {x, y, width, height},
-                      .size = ReadPair(sprite, "size", {width, height}),
+    SpriteFrame frame{.texture = std::move(texture),
+                      .region = Rect::FromCorners({}, texels),
+                      .size = ReadPair(sprite, "size", texels),
                       .border = {left, top, right, bottom}};
     frame.pivot = ReadPair(sprite, "pivot", frame.pivot);
     frame.pixelsPerUnit = sprite.value("pixelsPerUnit", frame.pixelsPerUnit);
@@ -23,17 +25,16 @@ SpriteFrame ReadFrame(const Json& sprite, const std::vector<TexturePtr>& pages) 
 
 } // namespace
 
-SpriteSheet SpriteSheet::Decode(Bundle bundle, bool unpack) {
-    std::vector<TexturePtr> pages;
-    for (std::string& blob : bundle.blobs) {
-        const Texture& page = *pages.emplace_back(std::make_shared<Texture>(std::move(blob)));
-        if (unpack) {
-            page.Pixels();
-        }
-    }
+SpriteSheet SpriteSheet::Read(Bundle bundle) {
     SpriteSheet sheet;
+    std::size_t nextBlob = 0;
     for (const Json& sprite : bundle.header.at("sprites")) {
-        sheet.sprites.push_back({sprite.value("name", ""), ReadFrame(sprite, pages)});
+        std::vector<std::string> strips;
+        while (strips.size() < sprite.at("strips").get<std::size_t>()) {
+            strips.push_back(std::move(bundle.blobs.at(nextBlob++)));
+        }
+        sheet.sprites.push_back(
+            {sprite.value("name", ""), ReadFrame(sprite, std::make_shared<PackedTexture>(std::move(strips)))});
     }
     return sheet;
 }

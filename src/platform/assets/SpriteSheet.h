@@ -14,8 +14,8 @@ struct SpriteSheet {
 
     std::vector<Item> sprites;
 
-    /// Safe on any thread. Without `unpack`, a page is left to be decoded when it is first drawn.
-    static SpriteSheet Decode(Bundle bundle, bool unpack);
+    /// Safe on any thread. The pictures stay packed.
+    static SpriteSheet Read(Bundle bundle);
 };
 
 } // namespace Platform

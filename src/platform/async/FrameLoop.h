@@ -73,6 +73,11 @@ public:
     void SetFocused(bool value);
     void SetPaused(bool value);
 
+    /// Asks whoever runs the frames for extra ones between those that are drawn. A load is a long chain of steps that
+    /// each take a frame, and should not wait for the display at every one.
+    void SetHurried(bool value) { hurried = value; }
+    bool IsHurried() const { return hurried; }
+
     /// Asks whoever runs the frames to quit after this one.
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
@@ -117,6 +122,7 @@ private:
     Observable<bool> paused{false};
     Subject<> leaving;
     Subject<> quitting;
+    bool hurried = false;
     bool quitRequested = false;
 };
 

@@ -19,11 +19,4 @@ AudioClip::AudioClip(std::string clipName, std::string bytes) : name(std::move(c
     sampleRate = info.samplerate;
 }
 
-std::vector<std::int16_t> AudioClip::Decode() const {
-    const SoundFile sound(file);
-    std::vector<std::int16_t> samples(frameCount * channels);
-    sf_readf_short(sound.Handle(), samples.data(), frameCount);
-    return samples;
-}
-
 } // namespace Platform

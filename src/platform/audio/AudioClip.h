@@ -4,11 +4,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Platform {
 
-/// A sound file in memory. It stays compressed; only a device that is about to play it decodes it.
+/// A sound file in memory. It stays compressed; only a device that plays it decodes it.
 class AudioClip {
 public:
     /// Throws when `file` is not a mono or stereo sound file.
@@ -20,8 +19,7 @@ public:
     int Channels() const { return channels; }
     int SampleRate() const { return sampleRate; }
 
-    /// The samples, with the channels interleaved. Safe on any thread.
-    std::vector<std::int16_t> Decode() const;
+    std::string_view File() const { return file; }
 
 private:
     std::string name;

@@ -55,7 +55,7 @@ void AudioSource::SetTime(float seconds) {
         playingSince = Now();
     }
     if (voice) {
-        voice->Seek(position);
+        voice->Seek(Time());
     }
 }
 
@@ -70,7 +70,7 @@ void AudioSource::Play() {
     playingSince = Now();
     const AudioDevice* device = AudioDevice::Find();
     if (device != nullptr && !device->IsSilent() && IsPlaying()) {
-        voice = std::make_unique<Voice>(clip, Gain(), loop, [this] { return Time(); });
+        voice = std::make_unique<Voice>(clip, Gain(), loop, Time());
     }
 }
 
@@ -88,6 +88,7 @@ void AudioSource::Stop() {
 void AudioSource::OnLateUpdate() {
     if (voice) {
         voice->SetGain(Gain());
+        voice->Feed(Time());
     }
 }
 

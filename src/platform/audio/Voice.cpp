@@ -1,55 +1,80 @@
 #include "platform/audio/Voice.h"
 
-#include "platform/async/WorkerPool.h"
-
 #include <AL/al.h>
 
 namespace Platform {
 namespace {
 
-/// A clip up to this long decodes in a few milliseconds, which are better spent than a frame of delay.
-constexpr float ShortClipSeconds = 5;
-/// A start this close to the beginning is taken from the beginning, so that no first note is cut.
-constexpr float CatchUpSeconds = 0.5F;
+ALint Read(ALuint source, ALenum property) {
+    ALint value = 0;
+    alGetSourcei(source, property, &value);
+    return value;
+}
 
 } // namespace
 
-Voice::Voice(AudioClipPtr clip, float gain, bool loop, std::function<float()> position) {
+Voice::Voice(AudioClipPtr played, float gain, bool loop, float seconds)
+    : clip(std::move(played)), file(clip->File()), loop(loop),
+      samples(static_cast<std::size_t>(clip->SampleRate() / BuffersPerSecond) * clip->Channels()) {
     alGenSources(1, &source);
-    alGenBuffers(1, &buffer);
+    alGenBuffers(BuffersPerSecond, buffers.data());
     SetGain(gain);
-    SetLoop(loop);
-    Start(std::move(clip), std::move(position)).Forget();
+    Seek(seconds);
 }
 
 Voice::~Voice() {
     alDeleteSources(1, &source);
-    alDeleteBuffers(1, &buffer);
+    alDeleteBuffers(BuffersPerSecond, buffers.data());
 }
 
 void Voice::SetGain(float gain) const {
     alSourcef(source, AL_GAIN, std::max(gain, 0.0F));
 }
 
-void Voice::SetLoop(bool loop) const {
-    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-}
-
-void Voice::Seek(float seconds) const {
-    alSourcef(source, AL_SEC_OFFSET, seconds);
-}
-
-Task<> Voice::Start(AudioClipPtr clip, std::function<float()> position) {
-    const bool isShort = clip->Length() <= ShortClipSeconds;
-    const std::vector<std::int16_t> samples =
-        isShort ? clip->Decode() : co_await RunInBackground([clip] { return clip->Decode(); });
-    alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(std::span(samples).size_bytes()), clip->SampleRate());
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    if (const float seconds = position(); isShort || seconds > CatchUpSeconds) {
-        Seek(seconds);
+void Voice::Seek(float seconds) {
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, AL_NONE);
+    const auto frame = static_cast<sf_count_t>(seconds * static_cast<float>(clip->SampleRate()));
+    ended = frame >= file.Info().frames || sf_seek(file.Handle(), frame, SEEK_SET) < 0;
+    for (const ALuint buffer : buffers) {
+        Queue(buffer);
     }
     alSourcePlay(source);
+}
+
+void Voice::Feed(float seconds) {
+    if (Read(source, AL_SOURCE_STATE) == AL_STOPPED) {
+        if (!ended || loop) {
+            Seek(seconds);
+        }
+        return;
+    }
+    for (ALint played = Read(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(source, 1, &buffer);
+        Queue(buffer);
+    }
+}
+
+void Voice::Queue(unsigned buffer) {
+    sf_count_t filled = 0;
+    while (filled < std::ssize(samples) && (!ended || loop)) {
+        const bool rewound = ended;
+        if (rewound) {
+            sf_seek(file.Handle(), 0, SEEK_SET);
+        }
+        const sf_count_t count = sf_read_short(file.Handle(), &samples[filled], std::ssize(samples) - filled);
+        filled += count;
+        ended = filled < std::ssize(samples);
+        if (count == 0 && rewound) {
+            break;
+        }
+    }
+    if (filled > 0) {
+        alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(filled * sizeof(std::int16_t)), clip->SampleRate());
+        alSourceQueueBuffers(source, 1, &buffer);
+    }
 }
 
 } // namespace Platform

@@ -1,28 +1,43 @@
 #pragma once
 
-#include "platform/async/Task.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundFile.h"
 
-#include <functional>
+#include <array>
 
 namespace Platform {
 
-/// One clip sounding on the device, until it ends or this is destroyed. It needs an AudioDevice that is not silent.
-class Voice final : public Owner {
+/// One clip sounding on the device, until it ends or this is destroyed. It is decoded a second ahead of what is heard.
+/// It needs an AudioDevice that is not silent.
+class Voice {
 public:
-    /// `position` is asked once, when the clip is ready: at once for a short one, a few frames later for a long one.
-    Voice(AudioClipPtr clip, float gain, bool loop, std::function<float()> position);
+    /// Starts `seconds` into the clip.
+    Voice(AudioClipPtr clip, float gain, bool loop, float seconds);
     ~Voice();
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
 
     void SetGain(float gain) const;
-    void SetLoop(bool loop) const;
-    void Seek(float seconds) const;
+    void SetLoop(bool value) { loop = value; }
+    void Seek(float seconds);
+
+    /// Replaces what has been played; call it every frame. If the frames stalled for so long that the sound ran dry,
+    /// it goes on from `seconds`.
+    void Feed(float seconds);
 
 private:
-    Task<> Start(AudioClipPtr clip, std::function<float()> position);
+    static constexpr int BuffersPerSecond = 8;
 
+    /// Queues the next stretch of the clip in `buffer`, unless it has ended.
+    void Queue(unsigned buffer);
+
+    AudioClipPtr clip;
+    SoundFile file;
+    bool loop;
+    bool ended = false;
+    std::vector<std::int16_t> samples;
     unsigned source = 0;
-    unsigned buffer = 0;
+    std::array<unsigned, BuffersPerSecond> buffers{};
 };
 
 } // namespace Platform

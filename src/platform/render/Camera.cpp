@@ -18,10 +18,18 @@ constexpr float FarthestDistance = 10000;
 NYRA_COMPONENT(Camera)
 
 std::vector<Camera*> Camera::All() {
-    std::vector<Camera*> cameras = World::Get().FindAll<Camera>();
-    std::erase_if(cameras, [](const Camera* camera) { return !camera->IsActiveAndEnabled(); });
-    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+    std::vector<Camera*> cameras;
+    FindAll(cameras);
     return cameras;
+}
+
+void Camera::FindAll(std::vector<Camera*>& cameras) {
+    cameras.clear();
+    World::Get().ForEach<Camera>([&cameras](Camera& camera) {
+        if (camera.IsActiveAndEnabled()) {
+            cameras.insert(std::ranges::upper_bound(cameras, camera.Depth(), {}, &Camera::Depth), &camera);
+        }
+    });
 }
 
 Camera* Camera::Main() {

@@ -23,6 +23,8 @@ class Camera final : public Component {
 public:
     /// The active and enabled cameras, lowest depth first.
     static std::vector<Camera*> All();
+    /// The same, into a list that is used again.
+    static void FindAll(std::vector<Camera*>& cameras);
     /// The first of them that is marked `main`, or null.
     static Camera* Main();
 

@@ -32,6 +32,16 @@ Cuts Cut(float start, float length, float spriteLength, float before, float afte
 DrawList::DrawList(const Mat4& viewProjection, const Rect& viewport)
     : viewProjection(viewProjection), viewport(viewport), state{.localToClip = viewProjection} {}
 
+void DrawList::Reset(const Mat4& newViewProjection, const Rect& newViewport) {
+    viewProjection = newViewProjection;
+    viewport = newViewport;
+    state = {.localToClip = viewProjection};
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    maskDepths.clear();
+}
+
 DrawList::Scope DrawList::Save() {
     return Scope(*this);
 }
@@ -61,10 +71,10 @@ MaskId DrawList::RecordMask(const std::function<void()>& drawShape) {
     state.alpha = 1;
     ClearClip();
 
-    std::vector<Batch> shown = std::exchange(batches, {});
+    state.shapeOf = static_cast<MaskId>(maskDepths.size());
+    maskDepths.push_back(outer == Paint::NoMask ? 0 : maskDepths[outer] + 1);
     drawShape();
-    masks.push_back({std::exchange(batches, std::move(shown)), outer == Paint::NoMask ? 0 : masks[outer].depth + 1});
-    return static_cast<MaskId>(masks.size()) - 1;
+    return state.shapeOf;
 }
 
 void DrawList::SetMask(MaskId mask, bool outside) {
@@ -157,12 +167,12 @@ void DrawList::Commit(const TexturePtr& texture, std::optional<DistanceEdge> edg
     const std::size_t count = indices.size() - firstIndex;
     if (!batches.empty()) {
         Batch& last = batches.back();
-        if (last.firstIndex + last.indexCount == firstIndex && last.paint == paint) {
+        if (last.firstIndex + last.indexCount == firstIndex && last.paint == paint && last.shapeOf == state.shapeOf) {
             last.indexCount += count;
             return;
         }
     }
-    batches.push_back({std::move(paint), firstIndex, count});
+    batches.push_back({std::move(paint), firstIndex, count, state.shapeOf});
 }
 
 Rect DrawList::ToPixels(const Rect& rect) const {

@@ -54,7 +54,7 @@ struct Paint {
     bool operator==(const Paint&) const = default;
 };
 
-/// What one camera draws, recorded back to front and merged into few batches. Recording needs no graphics context.
+/// What one camera draws, recorded back to front. Recording needs no graphics context.
 class DrawList {
 public:
     struct PackedVertex {
@@ -67,13 +67,8 @@ public:
         Paint paint;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
-    };
-
-    /// A shape whose opacity says how much shows through.
-    struct Mask {
-        std::vector<Batch> batches;
-        /// How many masks it lies within.
-        int depth = 0;
+        /// Set when it is not shown, but is part of that mask's shape, whose opacity says how much shows through.
+        MaskId shapeOf = Paint::NoMask;
     };
 
     /// Puts the transform, alpha, blend, greyscale, clip and mask back when it goes out of scope.
@@ -81,6 +76,9 @@ public:
 
     /// `viewport` is in the target's pixels, from its bottom left.
     DrawList(const Mat4& viewProjection, const Rect& viewport);
+
+    /// Starts again, keeping its memory.
+    void Reset(const Mat4& newViewProjection, const Rect& newViewport);
 
     [[nodiscard]] Scope Save();
 
@@ -117,13 +115,15 @@ public:
     const std::vector<PackedVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
-    const std::vector<Mask>& Masks() const { return masks; }
+    /// For each mask, how many others it lies within.
+    const std::vector<int>& MaskDepths() const { return maskDepths; }
 
 private:
     struct State {
         Mat4 localToClip{1};
         float alpha = 1;
         Paint paint;
+        MaskId shapeOf = Paint::NoMask;
     };
 
     std::uint32_t AddVertices(std::span<const Vertex> corners);
@@ -136,7 +136,7 @@ private:
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
-    std::vector<Mask> masks;
+    std::vector<int> maskDepths;
 };
 
 class DrawList::Scope {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Pass.h"
+#include "platform/render/Recorder.h"
 
 #include <utility>
 
@@ -21,7 +21,7 @@ public:
     /// Replaces the picture with what the cameras see now, one over the other. Each of `blurOffsets` then blurs it
     /// once, sampling that many texels away.
     void Capture(std::span<Camera* const> cameras, std::vector<float> blurOffsets = {}) {
-        pending = Pending{Pass::Record(cameras, Size()), std::move(blurOffsets)};
+        pending = Pending{Recorder::Snapshot(cameras, Size()), std::move(blurOffsets)};
     }
 
     std::optional<Pending> TakePending() { return std::exchange(pending, std::nullopt); }

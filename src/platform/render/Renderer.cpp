@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/render/Camera.h"
+#include "platform/render/Recorder.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
 #include "platform/render/gl/Device.h"
@@ -12,36 +12,38 @@ glm::ivec2 ScreenSize() {
     return {Screen::Get().Width(), Screen::Get().Height()};
 }
 
-std::vector<Pass> RecordFrame() {
-    for (Camera* camera : Camera::All()) {
-        if (camera->TargetTexture()) {
-            camera->TargetTexture()->Capture({&camera, 1});
-        }
-    }
-    return Pass::RecordScreen();
-}
-
 } // namespace
+
+struct Renderer::Drawing {
+    Device device;
+    Recorder recorder;
+};
 
 Renderer::Renderer(Window& window) : window(window) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::Present() {
-    GetDevice().DrawToWindow(RecordFrame(), ScreenSize());
+    auto& [device, recorder] = GetDrawing();
+    device.DrawToWindow(recorder.RecordScreen(), ScreenSize());
     window.Swap();
 }
 
 Bitmap Renderer::Screenshot() {
-    return GetDevice().DrawToBitmap(RecordFrame(), ScreenSize());
+    auto& [device, recorder] = GetDrawing();
+    return device.DrawToBitmap(recorder.RecordScreen(), ScreenSize());
 }
 
-Device& Renderer::GetDevice() {
-    if (!device) {
+int Renderer::DrawCalls() const {
+    return drawing ? drawing->device.DrawCalls() : 0;
+}
+
+Renderer::Drawing& Renderer::GetDrawing() {
+    if (!drawing) {
         window.MakeCurrent();
-        device = std::make_unique<Device>();
+        drawing = std::make_unique<Drawing>();
     }
-    return *device;
+    return *drawing;
 }
 
 } // namespace Platform

@@ -6,7 +6,6 @@
 
 namespace Platform {
 
-class Device;
 class Window;
 
 /// Draws the world's cameras into a window. It touches the graphics driver only when it is first asked to draw;
@@ -21,11 +20,17 @@ public:
     /// Draws a frame and reads it back, at the screen's size.
     Bitmap Screenshot();
 
+    /// How many the last frame took.
+    int DrawCalls() const;
+
 private:
-    Device& GetDevice();
+    /// What is kept from one drawn frame to the next.
+    struct Drawing;
+
+    Drawing& GetDrawing();
 
     Window& window;
-    std::unique_ptr<Device> device;
+    std::unique_ptr<Drawing> drawing;
 };
 
 } // namespace Platform

@@ -26,14 +26,4 @@ Vec2 Sprite::Uv(Vec2 normalized) const {
            frame.texture->Size();
 }
 
-float Sprite::AlphaAt(Vec2 normalized) const {
-    const bool inside = normalized.x >= 0 && normalized.x <= 1 && normalized.y >= 0 && normalized.y <= 1;
-    if (!inside || !IsLoaded() || frame.texture->Pixels().Pixels().empty()) {
-        return 0;
-    }
-    const Vec2 size = frame.texture->Size();
-    const glm::ivec2 texel(glm::min(Uv(normalized) * size, size - 1.0F));
-    return frame.texture->Pixels().At(texel.x, texel.y).ToColor().a;
-}
-
 } // namespace Platform

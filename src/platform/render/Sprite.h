@@ -54,8 +54,6 @@ public:
     Rect Bounds() const;
     /// The texture coordinates of a point given from (0, 0) at the sprite's bottom left to (1, 1).
     Vec2 Uv(Vec2 normalized) const;
-    /// The opacity at such a point; 0 outside the sprite and while it is not loaded.
-    float AlphaAt(Vec2 normalized) const;
 
 private:
     std::string name;

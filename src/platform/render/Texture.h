@@ -10,8 +10,6 @@ namespace Platform {
 struct TextureOptions {
     /// Keeps the picture smooth when it is drawn small. Turn it off for one that changes often.
     bool mipmaps = true;
-    /// Wraps around instead of clamping at the edges.
-    bool repeat = false;
 };
 
 /// A picture that can be drawn. It lives in memory and reaches the graphics device only when it is first drawn.
@@ -19,8 +17,6 @@ class Texture {
 public:
     explicit Texture(Bitmap pixels, TextureOptions options = {})
         : width(pixels.Width()), height(pixels.Height()), pixels(std::move(pixels)), options(options) {}
-    /// Keeps a WebP image as it is, and decodes it when its pixels are asked for. Throws when it is none.
-    explicit Texture(std::string webp);
     virtual ~Texture() = default;
 
     int Width() const { return width; }
@@ -28,11 +24,15 @@ public:
     Vec2 Size() const { return Vec2(Width(), Height()); }
     const TextureOptions& Options() const { return options; }
 
-    const Bitmap& Pixels() const;
-    /// Frees the pixels if they can be decoded again, as is worth doing once the device has them.
-    void Shrink() const;
+    /// Empty for a kind of texture that keeps none in memory.
+    const Bitmap& Pixels() const { return pixels; }
+    /// A copy of the picture, unpacked if need be.
+    virtual Bitmap ToBitmap() const { return pixels; }
     /// The pixels, for writing now: the change shows at the next draw. Their size must stay.
-    Bitmap& Edit();
+    Bitmap& Edit() {
+        ++revision;
+        return pixels;
+    }
 
     /// Counts the edits, so that the device can tell when its copy is stale.
     std::uint64_t Revision() const { return revision; }
@@ -44,8 +44,7 @@ protected:
 private:
     int width = 0;
     int height = 0;
-    std::string packed;
-    mutable Bitmap pixels;
+    Bitmap pixels;
     TextureOptions options;
     std::uint64_t revision = 1;
 };

@@ -94,7 +94,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = Cast<T>(*component)) {
                 return found;
             }
         }
@@ -121,25 +121,35 @@ public:
         return found != nullptr || parent == nullptr ? found : parent->GetInParent<T>();
     }
 
-    /// From this node downwards, depth first.
-    template <class T>
-    std::vector<T*> GetAllInChildren(bool includeInactive = false) {
-        std::vector<T*> all;
-        const auto collect = [&all](const Node& node) {
+    /// From this node downwards, depth first. `visit` must not change the tree.
+    template <class T, class Visit>
+    void ForEachInChildren(Visit&& visit, bool includeInactive = false) {
+        const auto visitNode = [&visit](const Node& node) {
             for (const auto& component : node.components) {
-                if (auto* found = dynamic_cast<T*>(component.get())) {
-                    all.push_back(found);
+                if (T* found = Cast<T>(*component)) {
+                    visit(*found);
                 }
             }
         };
-        ForEach(collect, includeInactive);
+        ForEach(visitNode, includeInactive);
+    }
+
+    template <class T>
+    std::vector<T*> GetAllInChildren(bool includeInactive = false) {
+        std::vector<T*> all;
+        ForEachInChildren<T>([&all](T& found) { all.push_back(&found); }, includeInactive);
         return all;
     }
 
     template <class T>
     T* GetInChildren(bool includeInactive = false) {
-        const std::vector<T*> all = GetAllInChildren<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        T* found = Get<T>();
+        for (auto child = children.begin(); found == nullptr && child != children.end(); ++child) {
+            if (includeInactive || (*child)->activeSelf) {
+                found = (*child)->GetInChildren<T>(includeInactive);
+            }
+        }
+        return found;
     }
 
     /// In the world, the component is injected at once, and created and enabled if the node is active.

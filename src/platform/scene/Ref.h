@@ -3,7 +3,10 @@
 #include "platform/async/Lifetime.h"
 #include "platform/inject/TypeKey.h"
 
+#include <array>
+#include <atomic>
 #include <concepts>
+#include <typeinfo>
 
 namespace Platform {
 
@@ -27,8 +30,40 @@ private:
 };
 
 namespace Detail {
+
 [[noreturn]] void ThrowEmptyRef(const TypeKey& key);
+
+/// The answer depends on the object's class alone, so it is remembered: a walk over the world asks it thousands of
+/// times, and the language's own way compares the names of all the base classes.
+template <class T>
+bool IsA(const Object& object) {
+    constexpr std::size_t Slots = 1021;
+    // Each holds the address of a class's type_info, with the answer in its lowest bit.
+    static constinit std::array<std::atomic<std::uintptr_t>, Slots> answers{};
+    const auto type = reinterpret_cast<std::uintptr_t>(&typeid(object));
+    std::atomic<std::uintptr_t>& slot = answers[type % Slots];
+    std::uintptr_t answer = slot.load(std::memory_order_relaxed);
+    if ((answer | 1U) != (type | 1U)) {
+        answer = type | (dynamic_cast<const T*>(&object) != nullptr ? 1U : 0U);
+        slot.store(answer, std::memory_order_relaxed);
+    }
+    return answer != type;
+}
+
 } // namespace Detail
+
+/// A dynamic_cast that is quick enough to try on every component in every frame.
+template <class T, std::derived_from<Object> From>
+T* Cast(From& object) {
+    if (!Detail::IsA<T>(object)) {
+        return nullptr;
+    }
+    if constexpr (requires { static_cast<T*>(&object); }) {
+        return static_cast<T*>(&object);
+    } else {
+        return dynamic_cast<T*>(&object);
+    }
+}
 
 /// A weak handle on a node, a component or an interface of a component. It turns empty when its object is destroyed,
 /// and using an empty one throws. A plain pointer or reference is good until the end of the frame; keep only Refs.

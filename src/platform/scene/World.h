@@ -31,17 +31,24 @@ public:
     /// the path to the top.
     Node* Find(std::string_view pathEnd) const;
 
+    /// The scene's components, then the persistent ones. `visit` must not change the tree.
+    template <class T, class Visit>
+    void ForEach(Visit&& visit, bool includeInactive = false) const {
+        scene->ForEachInChildren<T>(visit, includeInactive);
+        persistent->ForEachInChildren<T>(visit, includeInactive);
+    }
+
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
-        std::vector<T*> all = scene->GetAllInChildren<T>(includeInactive);
-        std::ranges::copy(persistent->GetAllInChildren<T>(includeInactive), std::back_inserter(all));
+        std::vector<T*> all;
+        ForEach<T>([&all](T& found) { all.push_back(&found); }, includeInactive);
         return all;
     }
 
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
-        const std::vector<T*> all = FindAll<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        T* found = scene->GetInChildren<T>(includeInactive);
+        return found != nullptr ? found : persistent->GetInChildren<T>(includeInactive);
     }
 
     /// Destroys every node now. For the end of the application, while its services are still there.

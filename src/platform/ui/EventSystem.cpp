@@ -15,7 +15,7 @@ template <class Handler>
 std::vector<Ref<Component>> HandlersOn(Node& node) {
     std::vector<Ref<Component>> handlers;
     for (const auto& component : node.GetComponents()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) {
+        if (component->IsActiveAndEnabled() && Cast<Handler>(*component)) {
             handlers.emplace_back(*component);
         }
     }

@@ -26,8 +26,7 @@ void Override(LayoutSize& size, const LayoutSize& wish) {
 void Collect(Node& node, std::vector<LayoutController*>& found) {
     const auto first = std::ssize(found);
     for (const auto& component : node.GetComponents()) {
-        if (auto* controller = dynamic_cast<LayoutController*>(component.get());
-            controller && controller->IsEnabled()) {
+        if (auto* controller = Cast<LayoutController>(*component); controller && controller->IsEnabled()) {
             found.insert(controller->SizesOwnNode() ? found.begin() + first : found.end(), controller);
         }
     }

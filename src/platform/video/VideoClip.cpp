@@ -9,6 +9,7 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t HeaderCount = 3;
+constexpr std::size_t ChunkSize = 1 << 16;
 
 /// The packets of the file's first stream.
 std::vector<std::string> ReadPackets(std::string_view file) {
@@ -19,17 +20,19 @@ std::vector<std::string> ReadPackets(std::string_view file) {
         ogg_stream_clear(&stream);
         ogg_sync_clear(&sync);
     });
-    file.copy(ogg_sync_buffer(&sync, std::ssize(file)), file.size());
-    ogg_sync_wrote(&sync, std::ssize(file));
-
     std::vector<std::string> packets;
-    for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
-        if (ogg_stream_check(&stream) != 0) {
-            ogg_stream_init(&stream, ogg_page_serialno(&page));
-        }
-        ogg_stream_pagein(&stream, &page);
-        for (ogg_packet packet; ogg_stream_packetout(&stream, &packet) == 1;) {
-            packets.emplace_back(packet.packet, packet.packet + packet.bytes);
+    // A little at a time, because the library keeps a copy of all that it is given.
+    for (; !file.empty(); file.remove_prefix(std::min(file.size(), ChunkSize))) {
+        const std::size_t count = file.copy(ogg_sync_buffer(&sync, ChunkSize), ChunkSize);
+        ogg_sync_wrote(&sync, static_cast<long>(count));
+        for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
+            if (ogg_stream_check(&stream) != 0) {
+                ogg_stream_init(&stream, ogg_page_serialno(&page));
+            }
+            ogg_stream_pagein(&stream, &page);
+            for (ogg_packet packet; ogg_stream_packetout(&stream, &packet) == 1;) {
+                packets.emplace_back(packet.packet, packet.packet + packet.bytes);
+            }
         }
     }
     return packets;

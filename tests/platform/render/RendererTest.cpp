@@ -5,18 +5,12 @@ namespace {
 
 using namespace Platform;
 using Testing::IsColor;
+using Testing::Sketch;
 using RendererTest = Testing::DrawingTest;
 
 constexpr Color Red{1, 0, 0};
 constexpr Color Green{0, 1, 0};
 constexpr Color Blue{0, 0, 1};
-
-/// Draws whatever a test tells it to.
-struct Sketch final : Drawable {
-    explicit Sketch(std::function<void(DrawList&)> draw) : draw(std::move(draw)) {}
-    void Draw(DrawList& list) override { draw(list); }
-    std::function<void(DrawList&)> draw;
-};
 
 TEST_F(RendererTest, OrdersByCameraThenSortingOrderThenDistance) {
     AddCamera().SetCullingMask(LayerMask::Of(Layer::Default));

@@ -7,7 +7,7 @@ namespace Bake {
 
 inline constexpr int DefaultAtlasQuality = 90;
 
-/// Packs sprites into as few pages as it can and returns an asset of the type Atlas, for the caller to give a key and
+/// Compresses each sprite by itself and returns an asset of the type Atlas, for the caller to give a key and
 /// labels. Quality is 0 to 100, where 100 is lossless. Throws if a sprite is empty, too large or named twice.
 Asset PackAtlas(const std::vector<AtlasSprite>& sprites, int quality = DefaultAtlasQuality);
 

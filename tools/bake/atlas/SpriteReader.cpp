@@ -1,6 +1,6 @@
 #include "bake/atlas/SpriteReader.h"
 
-#include "bake/pipeline/Parallel.h"
+#include "platform/async/Parallel.h"
 
 #include <fmt/format.h>
 
@@ -56,7 +56,7 @@ void SpriteReader::Add(const std::string& name, const YAML::Node& entry) {
 
 std::vector<AtlasSprite> SpriteReader::Draw() const {
     std::vector<AtlasSprite> sprites(orders.size());
-    ForEachInParallel(orders.size(), [&](std::size_t index) {
+    Platform::ForEachInParallel(orders.size(), [&](std::size_t index) {
         try {
             sprites[index] = Draw(orders[index]);
         } catch (const std::runtime_error& error) {

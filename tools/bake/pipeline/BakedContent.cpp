@@ -1,7 +1,7 @@
 #include "bake/pipeline/BakedContent.h"
 
-#include "bake/pipeline/Parallel.h"
 #include "platform/assets/DataRegistry.h"
+#include "platform/async/Parallel.h"
 #include "platform/scene/TemplateReader.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ const Asset* BakedContent::Find(std::string_view key, std::string_view type) con
 
 std::vector<const Asset*> BakedContent::OfType(std::string_view type) const {
     std::vector<const Asset*> found(assets.size());
-    ForEachInParallel(assets.size(), [&](std::size_t index) {
+    Platform::ForEachInParallel(assets.size(), [&](std::size_t index) {
         if (assets[index].type == type) {
             found[index] = &Loaded(index);
         }

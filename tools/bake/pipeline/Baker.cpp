@@ -1,6 +1,6 @@
 #include "bake/pipeline/Baker.h"
 
-#include "bake/pipeline/Parallel.h"
+#include "platform/async/Parallel.h"
 #include "platform/storage/Files.h"
 
 #include <fmt/ranges.h>
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Raise it when a change to the pipeline makes every cached result wrong.
-constexpr int PipelineVersion = 1;
+constexpr int PipelineVersion = 2;
 
 std::string InputsText(const Import::Inputs& inputs) {
     return Json::array({inputs.paths, inputs.suffixes}).dump();
@@ -83,7 +83,7 @@ Baker::Assets Baker::ImportAll() {
         }
     }
     std::ranges::sort(jobs, {}, [](const Job& job) { return std::tie(job.file, job.importer->code); });
-    ForEachInParallel(jobs.size(), [&](std::size_t index) {
+    Platform::ForEachInParallel(jobs.size(), [&](std::size_t index) {
         Job& job = jobs[index];
         problems.Guard(job.file, [&] { job.made = ImportFile(*job.importer, job.file); });
     });
@@ -152,7 +152,7 @@ Baker::Assets Baker::Combine(const Registry<Combiner>::Entry& combiner, const As
         return std::move(*assets);
     }
     std::vector<Asset> loaded(pieces.size());
-    ForEachInParallel(pieces.size(), [&](std::size_t index) { loaded[index] = cache.Load(pieces[index]); });
+    Platform::ForEachInParallel(pieces.size(), [&](std::size_t index) { loaded[index] = cache.Load(pieces[index]); });
     std::vector<Asset> made = combiner.step->Run(std::move(loaded), problems);
     return problems.Empty() ? cache.PutAssets(recipe, std::move(made)) : Assets();
 }

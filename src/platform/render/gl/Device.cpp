@@ -6,8 +6,6 @@
 namespace Platform {
 namespace {
 
-/// Deeper mipmaps would mix neighbouring sprites of an atlas.
-constexpr int DeepestMipmap = 3;
 constexpr Color Black{0, 0, 0, 1};
 constexpr Color Nothing{0, 0, 0, 0};
 
@@ -38,41 +36,31 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-void DrawRange(const DrawList::Batch& batch) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   Offset(batch.firstIndex * sizeof(std::uint32_t)));
-}
-
-unsigned FeaturesOf(const Paint& paint) {
-    unsigned features = 0;
-    if (paint.texture) {
-        features |= paint.edge ? Program::DistanceField : Program::Textured;
+/// All the pixels at which that mask is read.
+Rect MaskedArea(std::span<const Batcher::Call> calls, MaskId mask) {
+    std::optional<Rect> area;
+    for (const Batcher::Call& call : calls) {
+        if (call.state.mask == mask) {
+            area = area.value_or(call.bounds).Union(call.bounds);
+        }
     }
-    if (paint.greyscale) {
-        features |= Program::Greyscale;
-    }
-    if (paint.clip && paint.clipSoftness != Vec2()) {
-        features |= Program::SoftClip;
-    }
-    if (paint.mask != Paint::NoMask) {
-        features |= paint.outsideMask ? Program::OutsideMask : Program::InsideMask;
-    }
-    return features;
+    return Rect::FromCorners(glm::floor(area->Min()), glm::ceil(area->Max()));
 }
 
 } // namespace
 
-Device::Device() {
-    using Packed = DrawList::PackedVertex;
+Device::Device() : batcher(sprites, [this](const Texture& texture) { return NameOf(texture); }) {
+    using Corner = Batcher::GlVertex;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
-    glVertexAttribPointer(Program::Position, 4, GL_FLOAT, GL_FALSE, sizeof(Packed),
-                          Offset(offsetof(Packed, clipPosition)));
-    glVertexAttribPointer(Program::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Packed), Offset(offsetof(Packed, uv)));
-    glVertexAttribPointer(Program::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Packed), Offset(offsetof(Packed, color)));
-    for (const GLuint attribute : {Program::Position, Program::Uv, Program::Tint}) {
+    glVertexAttribPointer(Program::Position, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), Offset(offsetof(Corner, position)));
+    glVertexAttribPointer(Program::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), Offset(offsetof(Corner, uv)));
+    glVertexAttribPointer(Program::Edge, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), Offset(offsetof(Corner, edge)));
+    glVertexAttribPointer(Program::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), Offset(offsetof(Corner, color)));
+    for (const GLuint attribute : {Program::Position, Program::Uv, Program::Edge, Program::Tint}) {
         glEnableVertexAttribArray(attribute);
     }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
 }
@@ -92,6 +80,8 @@ Device::Target Device::TargetOf(const Surface& surface) {
 }
 
 void Device::DrawFrame(std::span<const Pass> passes, const Target& target) {
+    drawCalls = 0;
+    sprites.BeginFrame();
     std::erase_if(textures, [](const auto& entry) { return entry.second.owner.expired(); });
     DrawPasses(passes, target, Black);
 }
@@ -99,9 +89,6 @@ void Device::DrawFrame(std::span<const Pass> passes, const Target& target) {
 void Device::DrawPasses(std::span<const Pass> passes, const Target& target, Color background) {
     for (const Pass& pass : passes) {
         PrepareTextures(pass.list.Batches());
-        for (const DrawList::Mask& mask : pass.list.Masks()) {
-            PrepareTextures(mask.batches);
-        }
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -116,55 +103,56 @@ void Device::DrawPasses(std::span<const Pass> passes, const Target& target, Colo
             slot.holds = Paint::NoMask;
         }
         Load(pass.list);
-        DrawBatches(pass.list, pass.list.Batches(), target);
+        MakeCalls(pass.list, Paint::NoMask, target);
     }
 }
 
-void Device::DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, const Target& target) {
-    for (const DrawList::Batch& batch : batches) {
-        if (batch.paint.mask != Paint::NoMask) {
-            Bind(Program::MaskUnit, PrepareMask(list, batch.paint.mask, target));
+void Device::MakeCalls(const DrawList& list, MaskId shapeOf, const Target& target) {
+    for (const Batcher::Call& call : batcher.Calls()) {
+        if (call.state.shapeOf != shapeOf) {
+            continue;
         }
-        Apply(batch.paint, list.Viewport(), target);
-        DrawRange(batch);
+        if (call.state.mask != Paint::NoMask) {
+            Bind(Program::MaskUnit, PrepareMask(list, call.state.mask, target));
+        }
+        Apply(call.state, list.Viewport(), target);
+        Draw(call);
     }
 }
 
-void Device::Apply(const Paint& paint, const Rect& viewport, const Target& target) {
-    const Program::Uniforms& uniforms = Use(FeaturesOf(paint));
+void Device::Apply(const Batcher::State& state, const Rect& viewport, const Target& target) {
+    const Program::Uniforms& uniforms = Use(state.features);
     glUniform1f(uniforms.flip, target.flipped ? -1 : 1);
-    if (paint.texture) {
-        const Resident& resident = textures.at(paint.texture.get());
-        Bind(Program::PictureUnit, resident.painted ? resident.painted->TextureName() : resident.uploaded->Name());
-    }
-    if (paint.edge) {
-        glUniform2f(uniforms.edge, paint.edge->level, paint.edge->softness);
-    }
+    Bind(Program::PictureUnit, state.texture);
 
-    const Vec4 clip = Edges(paint.clip.value_or(viewport), target.size, target.flipped);
-    const Vec2 sharpness = 1.0F / glm::max(paint.clipSoftness, Vec2(0.01F));
+    const Vec4 clip = Edges(state.clip.value_or(viewport), target.size, target.flipped);
+    const Vec2 sharpness = 1.0F / glm::max(state.clipSoftness, Vec2(0.01F));
     SetBox(glScissor, clip);
     glUniform4f(uniforms.clip, clip.x, clip.y, clip.z, clip.w);
     glUniform2f(uniforms.clipSharpness, sharpness.x, sharpness.y);
 
-    const GLenum kept = paint.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-    glBlendFuncSeparate(GL_ONE, kept, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    (paint.cullBackFaces ? glEnable : glDisable)(GL_CULL_FACE);
+    (state.cullBackFaces ? glEnable : glDisable)(GL_CULL_FACE);
     glFrontFace(target.flipped ? GL_CW : GL_CCW);
 }
 
+void Device::Draw(const Batcher::Call& call) {
+    ++drawCalls;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                   Offset(call.firstIndex * sizeof(std::uint32_t)));
+}
+
 GLuint Device::PrepareMask(const DrawList& list, MaskId id, const Target& target) {
-    const DrawList::Mask& mask = list.Masks()[id];
-    auto found = maskSlots.find(mask.depth);
+    const int depth = list.MaskDepths()[id];
+    auto found = maskSlots.find(depth);
     if (found == maskSlots.end() || found->second.surface.Size() != target.size) {
-        found = maskSlots.insert_or_assign(mask.depth, MaskSlot{Surface(target.size)}).first;
+        found = maskSlots.insert_or_assign(depth, MaskSlot{Surface(target.size)}).first;
     }
     MaskSlot& slot = found->second;
     if (slot.holds != id) {
         slot.holds = id;
         glBindFramebuffer(GL_FRAMEBUFFER, slot.surface.FramebufferName());
-        Clear({0, 0, target.size.x, target.size.y}, Nothing);
-        DrawBatches(list, mask.batches, {slot.surface.FramebufferName(), target.size, target.flipped});
+        Clear(Edges(MaskedArea(batcher.Calls(), id), target.size, target.flipped), Nothing);
+        MakeCalls(list, id, {slot.surface.FramebufferName(), target.size, target.flipped});
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     }
     return slot.surface.TextureName();
@@ -187,30 +175,33 @@ void Device::Blur(Surface& surface, std::span<const float> offsets) {
     glUniform1f(uniforms.flip, 1);
     glViewport(0, 0, surface.Size().x, surface.Size().y);
     glDisable(GL_CULL_FACE);
-    glBlendFunc(GL_ONE, GL_ZERO);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
     for (const float offset : offsets) {
         // Half a texel further, each sample is already the mean of four.
         const Vec2 step = (std::max(offset, 0.0F) + 0.5F) / size;
         glUniform2f(uniforms.blurStep, step.x, step.y);
         glBindFramebuffer(GL_FRAMEBUFFER, spare.FramebufferName());
         Bind(Program::PictureUnit, surface.TextureName());
-        DrawRange(quad.Batches().front());
+        Draw(batcher.Calls().front());
         std::swap(surface, spare);
     }
+    glEnable(GL_BLEND);
 }
 
 void Device::Load(const DrawList& list) {
+    batcher.Arrange(list);
     const auto fill = [](GLenum buffer, std::span<const std::byte> bytes) {
         glBufferData(buffer, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
     };
-    fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(list.Vertices())));
-    fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(list.Indices())));
+    fill(GL_ARRAY_BUFFER, std::as_bytes(batcher.Vertices()));
+    fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(batcher.Indices()));
 }
 
 void Device::PrepareTextures(std::span<const DrawList::Batch> batches) {
     for (const DrawList::Batch& batch : batches) {
         const TexturePtr& texture = batch.paint.texture;
-        if (!texture) {
+        if (!texture || dynamic_cast<const PackedTexture*>(texture.get()) != nullptr) {
             continue;
         }
         Resident& resident = textures[texture.get()];
@@ -229,14 +220,12 @@ void Device::Upload(const Texture& texture, Resident& resident) {
         resident.uploaded.emplace();
     }
     Bind(Program::PictureUnit, resident.uploaded->Name());
-    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.mipmaps ? DeepestMipmap : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.mipmaps ? Mipmaps::Levels - 1 : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.Pixels().Pixels().data());
-    texture.Shrink();
     if (options.mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -251,6 +240,11 @@ void Device::PaintPending(RenderTexture& texture, Resident& resident) {
         DrawPasses(pending->passes, TargetOf(*resident.painted), Nothing);
         Blur(*resident.painted, pending->blurOffsets);
     }
+}
+
+GLuint Device::NameOf(const Texture& texture) const {
+    const Resident& resident = textures.at(&texture);
+    return resident.painted ? resident.painted->TextureName() : resident.uploaded->Name();
 }
 
 const Program::Uniforms& Device::Use(unsigned features) {

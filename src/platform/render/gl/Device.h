@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/RenderTexture.h"
+#include "platform/render/gl/Batcher.h"
 #include "platform/render/gl/Program.h"
 #include "platform/render/gl/Surface.h"
 
@@ -9,7 +10,7 @@
 
 namespace Platform {
 
-/// Plays recorded passes on the graphics driver, and keeps its copies of the textures for as long as they live.
+/// Plays recorded passes on the graphics driver, and keeps its copies of the textures.
 /// Its context must be current for all of its life.
 class Device {
 public:
@@ -17,6 +18,9 @@ public:
 
     void DrawToWindow(std::span<const Pass> passes, glm::ivec2 size);
     Bitmap DrawToBitmap(std::span<const Pass> passes, glm::ivec2 size);
+
+    /// Of the last frame.
+    int DrawCalls() const { return drawCalls; }
 
 private:
     /// Framebuffer 0 is the window. Every other is drawn upside down, so that its top row comes first as in a Bitmap.
@@ -26,6 +30,7 @@ private:
         bool flipped;
     };
 
+    /// The copy of a texture that is not packed, kept for as long as that lives.
     struct Resident {
         std::weak_ptr<Texture> owner;
         std::uint64_t revision = 0;
@@ -43,8 +48,10 @@ private:
 
     void DrawFrame(std::span<const Pass> passes, const Target& target);
     void DrawPasses(std::span<const Pass> passes, const Target& target, Color background);
-    void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, const Target& target);
-    void Apply(const Paint& paint, const Rect& viewport, const Target& target);
+    /// Makes the calls that are that mask's shape, or those that are shown.
+    void MakeCalls(const DrawList& list, MaskId shapeOf, const Target& target);
+    void Apply(const Batcher::State& state, const Rect& viewport, const Target& target);
+    void Draw(const Batcher::Call& call);
     GLuint PrepareMask(const DrawList& list, MaskId id, const Target& target);
     void Blur(Surface& surface, std::span<const float> offsets);
     void Load(const DrawList& list);
@@ -52,6 +59,7 @@ private:
     void PrepareTextures(std::span<const DrawList::Batch> batches);
     void Upload(const Texture& texture, Resident& resident);
     void PaintPending(RenderTexture& texture, Resident& resident);
+    GLuint NameOf(const Texture& texture) const;
     const Program::Uniforms& Use(unsigned features);
 
     GlBuffer vertexBuffer;
@@ -59,6 +67,9 @@ private:
     std::map<unsigned, Program> programs;
     std::unordered_map<const Texture*, Resident> textures;
     std::map<int, MaskSlot> maskSlots;
+    SpriteCache sprites;
+    Batcher batcher;
+    int drawCalls = 0;
 };
 
 } // namespace Platform

@@ -1,7 +1,5 @@
 #include "platform/render/gl/Program.h"
 
-#include "platform/render/DrawList.h"
-
 #include <fmt/format.h>
 
 #include <array>
@@ -17,13 +15,16 @@ constexpr std::array FeatureNames{"TEXTURED",  "DISTANCE_FIELD", "BLURRED",     
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec4 inPosition;
 layout(location = 1) in vec2 inUv;
-layout(location = 2) in vec4 inTint;
+layout(location = 2) in vec2 inEdge;
+layout(location = 3) in vec4 inTint;
 uniform float flip;
 out vec2 uv;
+flat out vec2 edge;
 out vec4 tint;
 
 void main() {
     uv = inUv;
+    edge = inEdge;
     tint = inTint;
     gl_Position = vec4(inPosition.x, inPosition.y * flip, inPosition.zw);
 }
@@ -32,11 +33,11 @@ void main() {
 constexpr const char* FragmentSource = R"(
 uniform sampler2D picture;
 uniform sampler2D mask;
-uniform vec2 edge;
 uniform vec2 blurStep;
 uniform vec4 clip;
 uniform vec2 clipSharpness;
 in vec2 uv;
+flat in vec2 edge;
 in vec4 tint;
 out vec4 color;
 
@@ -51,10 +52,7 @@ void main() {
                      texture(picture, uv + across) + texture(picture, uv - across));
 #elif defined(DISTANCE_FIELD)
     float distance = texture(picture, uv).a;
-    vec2 texels = uv * vec2(textureSize(picture, 0));
-    float texelsPerPixel = 0.5 * (length(dFdx(texels)) + length(dFdy(texels)));
-    float ramp = texelsPerPixel * LEVELS_PER_TEXEL + edge.y;
-    color *= clamp((distance - edge.x) / ramp + 0.5, 0.0, 1.0) * step(0.002, distance);
+    color *= clamp(distance * edge.x + edge.y, 0.0, 1.0) * step(0.002, distance);
 #elif defined(TEXTURED)
     color *= texture(picture, uv, MipmapBias);
 #endif
@@ -75,7 +73,6 @@ void main() {
 
 std::string Preamble(unsigned features) {
     std::string text = "#version 300 es\nprecision highp float;\n";
-    text += fmt::format("#define LEVELS_PER_TEXEL {:f}\n", 0.5F / DistanceEdge::Reach);
     for (std::size_t bit = 0; bit < FeatureNames.size(); ++bit) {
         if (features & 1u << bit) {
             text += fmt::format("#define {}\n", FeatureNames[bit]);
@@ -110,7 +107,7 @@ Program::Program(unsigned features) : name(glCreateProgram()) {
     }
 
     const auto find = [this](const char* uniform) { return glGetUniformLocation(name, uniform); };
-    uniforms = {find("flip"), find("edge"), find("blurStep"), find("clip"), find("clipSharpness")};
+    uniforms = {find("flip"), find("blurStep"), find("clip"), find("clipSharpness")};
     glUseProgram(name);
     glUniform1i(find("picture"), PictureUnit);
     glUniform1i(find("mask"), MaskUnit);

@@ -18,11 +18,10 @@ public:
         OutsideMask = 1 << 6,
     };
 
-    enum Attribute : GLuint { Position, Uv, Tint };
+    enum Attribute : GLuint { Position, Uv, Edge, Tint };
 
     struct Uniforms {
         GLint flip;
-        GLint edge;
         GLint blurStep;
         GLint clip;
         GLint clipSharpness;

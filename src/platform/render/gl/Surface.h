@@ -7,6 +7,9 @@
 
 namespace Platform {
 
+/// A filtered texture without mipmaps, left bound. Its pixels are undefined.
+GlTexture MakeTexture(glm::ivec2 size);
+
 /// A texture on the graphics device that can be drawn into.
 class Surface {
 public:

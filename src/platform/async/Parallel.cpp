@@ -1,4 +1,4 @@
-#include "bake/pipeline/Parallel.h"
+#include "platform/async/Parallel.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace Bake {
+namespace Platform {
 
 void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
     const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
@@ -24,4 +24,4 @@ void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>
     }
 }
 
-} // namespace Bake
+} // namespace Platform

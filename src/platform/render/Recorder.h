@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/Pass.h"
+
+namespace Platform {
+
+class Camera;
+class Drawable;
+
+/// Walks the world and records what the cameras see. It keeps its memory, so a frame like the last allocates nothing.
+class Recorder {
+public:
+    /// One pass for each camera, in the order given, for a target of `targetSize` pixels.
+    static std::vector<Pass> Snapshot(std::span<Camera* const> viewers, Vec2 targetSize);
+
+    /// Everything on the screen: the cameras, then the overlays. A camera that has a target texture is captured into
+    /// that instead. The passes are good until the next call.
+    std::span<const Pass> RecordScreen();
+
+private:
+    struct Found {
+        int sortingOrder;
+        float nearness;
+        std::size_t placeInTree;
+        Drawable* drawable;
+
+        auto operator<=>(const Found&) const = default;
+    };
+
+    void FindDrawables();
+    void RecordCameras(std::span<Camera* const> viewers, Vec2 targetSize);
+    /// Draws what `viewer` sees, or the overlays when there is none.
+    void Draw(DrawList& list, const Camera* viewer);
+
+    std::vector<Camera*> cameras;
+    /// Back to front.
+    std::vector<Found> drawables;
+    std::vector<Drawable*> seen;
+    std::vector<Pass> passes;
+};
+
+} // namespace Platform

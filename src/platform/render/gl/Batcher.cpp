@@ -1,0 +1,157 @@
+#include "platform/render/gl/Batcher.h"
+
+#include "platform/render/gl/Program.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+constexpr std::size_t QuadCorners = 4;
+/// A level serves until this many of its texels go to a pixel: a little short of two, where it would begin to sparkle.
+constexpr float DensestLevel = 1.93F;
+constexpr float LevelsPerTexel = 0.5F / DistanceEdge::Reach;
+
+int LevelFor(Vec2 density) {
+    int level = 0;
+    while (level < Mipmaps::Levels - 1 &&
+           std::max(density.x, density.y) > DensestLevel * static_cast<float>(1 << level)) {
+        ++level;
+    }
+    return level;
+}
+
+/// The opacity rises over one pixel, and the edge's softness, around the edge's level.
+Vec2 RampOf(const DistanceEdge& edge, Vec2 density) {
+    const float width = (density.x + density.y) / 2 * LevelsPerTexel + edge.softness;
+    return {1 / width, 0.5F - edge.level / width};
+}
+
+} // namespace
+
+void Batcher::Arrange(const DrawList& list) {
+    pieces.clear();
+    runs.clear();
+    calls.clear();
+    vertices.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Split(list, batch);
+    }
+    sprites.Load();
+
+    const std::span<const Piece> shown = occlusion.Trim(pieces);
+    for (auto piece = shown.begin(); piece != shown.end();) {
+        const State state = StateOf(*piece);
+        const DrawList::Batch* batch = piece->batch;
+        Run run{.bounds = piece->bounds, .firstVertex = vertices.size()};
+        for (; piece != shown.end() && piece->batch == batch && StateOf(*piece) == state; ++piece) {
+            run.bounds = run.bounds.Union(piece->bounds);
+            run.vertexCount += QuadCorners;
+            AddVertices(*piece);
+        }
+        // A picture that could not be unpacked has no texture.
+        if (!batch->paint.texture || state.texture != 0) {
+            Schedule(state, run);
+        }
+    }
+    WriteIndices();
+}
+
+void Batcher::Split(const DrawList& list, const DrawList::Batch& batch) {
+    const Rect viewport = Rect::FromCorners(glm::round(list.Viewport().Min()), glm::round(list.Viewport().Max()));
+    const auto packed = std::dynamic_pointer_cast<const PackedTexture>(batch.paint.texture);
+    SpriteCache::Entry* sprite = packed ? &sprites.Find(packed) : nullptr;
+
+    for (auto rest = std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount); rest.size() >= 3;) {
+        const bool isQuad = rest.size() >= QuadIndices.size() && rest[3] == rest[0] && rest[4] == rest[2];
+        const auto corner = [&](std::size_t index) { return list.Vertices()[rest[index]]; };
+        Piece piece(batch, {corner(0), corner(1), corner(2), corner(isQuad ? 5 : 2)}, viewport);
+        rest = rest.subspan(isQuad ? 6 : 3);
+        if (piece.bounds.IsEmpty()) {
+            continue;
+        }
+        if (sprite != nullptr) {
+            piece.sprite = sprite;
+            piece.level = LevelFor(piece.Density());
+            sprites.Want(*sprite, piece.level);
+        }
+        pieces.push_back(piece);
+    }
+}
+
+Batcher::State Batcher::StateOf(const Piece& piece) const {
+    const Paint& paint = piece.batch->paint;
+    State state{.cullBackFaces = paint.cullBackFaces, .mask = paint.mask, .shapeOf = piece.batch->shapeOf};
+    if (paint.texture) {
+        state.features |= paint.edge ? Program::DistanceField : Program::Textured;
+        state.texture = piece.sprite != nullptr ? piece.sprite->levels[piece.level].texture : nameOf(*paint.texture);
+    }
+    if (paint.greyscale) {
+        state.features |= Program::Greyscale;
+    }
+    if (paint.mask != Paint::NoMask) {
+        state.features |= paint.outsideMask ? Program::OutsideMask : Program::InsideMask;
+    }
+    const auto isClipped = [area = UnclippedArea(paint)](Vec2 point) { return area && !area->Contains(point); };
+    if (std::ranges::any_of(piece.points, isClipped)) {
+        state.clip = paint.clip;
+        state.clipSoftness = paint.clipSoftness;
+        state.features |= paint.clipSoftness != Vec2() ? Program::SoftClip : 0U;
+    }
+    return state;
+}
+
+void Batcher::AddVertices(const Piece& piece) {
+    const Paint& paint = piece.batch->paint;
+    const Vec2 edge = paint.edge && paint.texture ? RampOf(*paint.edge, piece.Density()) : Vec2();
+    const SpriteCache::Place* place = piece.sprite != nullptr ? &piece.sprite->levels[piece.level] : nullptr;
+    for (auto [position, uv, color] : piece.corners) {
+        // Light that hides nothing of what is beneath is added to it, so one way of blending serves for both.
+        if (paint.blend == Blend::Additive && piece.batch->shapeOf == Paint::NoMask) {
+            color.a = 0;
+        }
+        vertices.push_back({position, place != nullptr ? uv * place->scale + place->offset : uv, edge, color});
+    }
+}
+
+void Batcher::Schedule(const State& state, Run run) {
+    const auto found = std::find_if(calls.rbegin(), calls.rend(), [&](const Call& call) {
+        return call.state == state || (call.state.shapeOf == state.shapeOf && Overlaps(call, run.bounds));
+    });
+    Call& call = found != calls.rend() && found->state == state ? *found : calls.emplace_back(state, run.bounds);
+    call.bounds = call.bounds.Union(run.bounds);
+    call.indexCount += run.vertexCount / QuadCorners * QuadIndices.size();
+    run.previous = std::exchange(call.lastRun, static_cast<int>(runs.size()));
+    runs.push_back(run);
+}
+
+bool Batcher::Overlaps(const Call& call, const Rect& bounds) const {
+    if (!call.bounds.Overlaps(bounds)) {
+        return false;
+    }
+    for (int run = call.lastRun; run >= 0; run = runs[run].previous) {
+        if (runs[run].bounds.Overlaps(bounds)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Batcher::WriteIndices() {
+    indices.clear();
+    for (Call& call : calls) {
+        call.firstIndex = indices.size();
+        indices.resize(call.firstIndex + call.indexCount);
+        // The runs are linked from the last to the first, so the indices are written backwards.
+        auto next = indices.rbegin();
+        for (int run = call.lastRun; run >= 0; run = runs[run].previous) {
+            const std::size_t first = runs[run].firstVertex;
+            for (std::size_t end = first + runs[run].vertexCount; end > first; end -= QuadCorners) {
+                for (const std::uint32_t corner : QuadIndices | std::views::reverse) {
+                    *next++ = static_cast<std::uint32_t>(end - QuadCorners) + corner;
+                }
+            }
+        }
+    }
+}
+
+} // namespace Platform

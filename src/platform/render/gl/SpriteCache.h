@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/render/PackedTexture.h"
+#include "platform/render/gl/GlObject.h"
+#include "platform/render/gl/Mipmaps.h"
+#include "platform/render/gl/ShelfPacker.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace Platform {
+
+/// The device's copies of packed textures. Each is unpacked when it is first drawn, at the sizes that are needed; the
+/// small ones share a page, so that they can be drawn together. Those not drawn for longest make room for others.
+class SpriteCache {
+public:
+    /// Where one level of a picture lies.
+    struct Place {
+        GLuint texture = 0;
+        /// From the picture's texture coordinates to that texture's.
+        Vec2 scale;
+        Vec2 offset;
+        /// Its corner on the shared page, or else its own texture.
+        std::optional<glm::ivec2> corner;
+        std::optional<GlTexture> own;
+    };
+
+    struct Entry {
+        std::array<Place, Mipmaps::Levels> levels;
+        /// The largest parts that are wholly opaque and wholly clear, in the picture's texture coordinates.
+        Rect solid;
+        Rect hollow;
+
+        std::weak_ptr<const PackedTexture> source;
+        /// The levels from this one on are there.
+        int finest = Mipmaps::Levels;
+        int wanted = Mipmaps::Levels;
+        std::int64_t lastUse = 0;
+        std::size_t ownBytes = 0;
+    };
+
+    SpriteCache();
+
+    /// Forgets the pictures that have died. From now on the entries found earlier may be dropped.
+    void BeginFrame();
+    Entry& Find(const std::shared_ptr<const PackedTexture>& texture);
+    /// The level will be there after the next Load.
+    void Want(Entry& entry, int level);
+    /// Unpacks what is wanted, on all cores. A damaged picture is logged and stays clear.
+    void Load();
+
+private:
+    struct Unpacked;
+
+    void Store(Entry& entry, glm::ivec2 size, std::span<Unpacked> strips);
+    void Upload(Entry& entry, int level, glm::ivec2 size, std::span<const Unpacked> strips);
+    std::optional<glm::ivec2> MakeRoomOnPage(glm::ivec2 size);
+    void TrimOwnTextures();
+    /// Drops the entry not drawn for longest that `holds` what is needed; false when all such are in use.
+    bool DropOldest(bool (*holds)(const Entry&));
+    void LeavePage(const Entry& entry);
+
+    GlTexture page;
+    ShelfPacker shelves;
+    std::unordered_map<const PackedTexture*, Entry> entries;
+    std::vector<Entry*> queue;
+    std::int64_t frame = 0;
+};
+
+} // namespace Platform

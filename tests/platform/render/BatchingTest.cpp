@@ -1,0 +1,142 @@
+#include "bake/atlas/AtlasPacker.h"
+#include "platform/assets/SpriteSheet.h"
+#include "platform/render/gl/ShelfPacker.h"
+#include "support/DrawingTest.h"
+
+#include <random>
+
+namespace {
+
+using namespace Platform;
+using Bake::Art::Raster;
+using Testing::IsColor;
+
+constexpr Bake::Art::Pixel White{255, 255, 255, 255};
+
+class BatchingTest : public Testing::DrawingTest {
+protected:
+    BatchingTest() {
+        AddCamera();
+        world.Scene().AddChild("Sketch").Add<Testing::Sketch>([this](DrawList& list) {
+            for (const Shown& each : shown) {
+                const Rect place = Rect::FromCorners(ToWorld(each.pixels.Min()), ToWorld(each.pixels.Max()));
+                each.sprite ? list.AddSprite(*each.sprite, place, each.color) : list.AddRect(place, each.color);
+            }
+        });
+    }
+
+    static Vec2 ToWorld(Vec2 pixel) { return (pixel - Vec2(100, 50)) / 10.0F; }
+
+    static SpritePtr Packed(Raster picture) {
+        const Bake::Asset atlas = Bake::PackAtlas({{"", std::move(picture)}}, 100);
+        return std::make_shared<Sprite>("", SpriteSheet::Read({atlas.header, atlas.blobs}).sprites.at(0).frame);
+    }
+
+    struct Shown {
+        SpritePtr sprite;
+        /// From the bottom left.
+        Rect pixels;
+        Color color{1, 1, 1, 1};
+    };
+
+    std::vector<Shown> shown;
+};
+
+TEST_F(BatchingTest, NeitherReorderingNorCuttingAwayChangesAPixel) {
+    constexpr int Side = 80;
+    constexpr int Rim = 8;
+    const auto isRim = [](Vec2 point) { return !Rect{Rim, Rim, Side - 2 * Rim, Side - 2 * Rim}.Contains(point); };
+    Raster rim(Side, Side);
+    for (int index = 0; index < Side * Side; ++index) {
+        rim.Pixels()[index] = isRim(Vec2(index % Side, index / Side)) ? White : Bake::Art::Pixel{};
+    }
+    const std::array<SpritePtr, 4> kinds{Packed(rim), Packed(Raster(Side, Side, White)), Solid(Color::White()),
+                                         nullptr};
+
+    std::mt19937 dice(7);
+    const auto roll = [&](int sides) { return static_cast<float>(dice() % sides); };
+    for (int scene = 0; scene < 20; ++scene) {
+        shown.clear();
+        for (int count = 0; count < 10; ++count) {
+            shown.push_back({kinds[dice() % kinds.size()],
+                             {roll(240) - 60, roll(120) - 50, Side, Side},
+                             {roll(2), roll(2), roll(2), (roll(2) + 1) / 2}});
+        }
+        const Bitmap seen = renderer.Screenshot();
+        for (int index = 0; index < seen.Width() * seen.Height(); ++index) {
+            const Vec2 point(index % seen.Width(), seen.Height() - 1 - index / seen.Width());
+            Vec3 light(0);
+            for (const auto& [sprite, pixels, color] : shown) {
+                if (pixels.Contains(point) && (sprite != kinds[0] || isRim(point - pixels.Min()))) {
+                    light = glm::mix(light, Vec3(color.r, color.g, color.b) * 255.0F, color.a);
+                }
+            }
+            ASSERT_THAT(seen.Pixels()[index], IsColor(light.r, light.g, light.b)) << scene << ' ' << index;
+        }
+    }
+}
+
+TEST_F(BatchingTest, SmallSpritesShareADrawCallAcrossWhatTheyDoNotOverlap) {
+    for (const float x : {0.0F, 50.0F, 100.0F}) {
+        shown.push_back({Packed(Raster(40, 40, White)), {x, 0, 40, 40}});
+        shown.push_back({nullptr, {x + 10, 10, 20, 20}});
+    }
+    renderer.Screenshot();
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+}
+
+TEST_F(BatchingTest, APictureIsAveragedWhenSmallAndSharpensAsItGrows) {
+    Raster stripes(640, 640);
+    for (std::size_t index = 0; index < stripes.Pixels().size(); index += 2) {
+        stripes.Pixels()[index] = White;
+    }
+    shown = {{Packed(stripes), {0, 0, 85, 85}}};
+    EXPECT_THAT(renderer.Screenshot().At(40, 50), IsColor(128, 128, 128));
+
+    shown[0].pixels = {0, 0, 640, 640};
+    EXPECT_THAT(renderer.Screenshot().At(40, 50), IsColor(255, 255, 255));
+    EXPECT_THAT(renderer.Screenshot().At(41, 50), IsColor(0, 0, 0));
+}
+
+TEST_F(BatchingTest, MoreSpritesThanThePageHoldsAreAllShownInTurnAndAtOnce) {
+    std::vector<Shown> all;
+    for (std::uint8_t index = 0; index < 20; ++index) {
+        const Raster picture(500, 500, {.red = static_cast<std::uint8_t>(index * 13), .alpha = 255});
+        all.push_back({Packed(picture), {index * 10.0F, 0, 500, 500}});
+    }
+    for (int index = 0; index < 20; ++index) {
+        shown = {all[index]};
+        EXPECT_THAT(renderer.Screenshot().At(199, 50), IsColor(index * 13, 0, 0));
+    }
+    shown = all;
+    const Bitmap seen = renderer.Screenshot();
+    for (int index = 0; index < 20; ++index) {
+        EXPECT_THAT(seen.At(index * 10 + 5, 50), IsColor(index * 13, 0, 0));
+    }
+}
+
+TEST(ShelfPackerTest, AreasNeverOverlapAndAllTheRoomComesBack) {
+    constexpr int Side = 256;
+    ShelfPacker packer(Side);
+    std::mt19937 dice(1);
+    std::vector<Rect> taken;
+    for (int step = 0; step < 2000; ++step) {
+        const glm::ivec2 size(1 + dice() % 90, 1 + dice() % 70);
+        if (const auto corner = packer.Take(size)) {
+            const Rect area = Rect::FromCorners(*corner, *corner + size);
+            ASSERT_EQ(area.Intersection({0, 0, Side, Side}), area);
+            ASSERT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(area); }));
+            taken.push_back(area);
+        } else {
+            const auto leaving = taken.begin() + static_cast<int>(dice() % taken.size());
+            packer.GiveBack(leaving->Min());
+            taken.erase(leaving);
+        }
+    }
+    for (const Rect& area : taken) {
+        packer.GiveBack(area.Min());
+    }
+    EXPECT_TRUE(packer.Take({Side, Side - 40}));
+}
+
+} // namespace
