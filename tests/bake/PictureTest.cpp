@@ -38,8 +38,9 @@ things: {owl: [Owl, Búho, Сова], bell: [Bell, Campana, Звонок], mouse
          coin: [Coin, Moneda, Монета], chime: [Chime, Carillón, Звонок]}
 sets: {coin: [Coins, Monedas, Монеты]})";
 
-/// A grey room in even light, with a screen standing at its right.
+/// A grey room in even light, with a screen standing at its right and its own drawing of a cactus: a solid block.
 constexpr std::string_view Room = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2600" height="1200">
+    <symbol id="cactus" viewBox="0 0 10 20"><rect width="10" height="20"/></symbol>
     <g id="back"><rect width="2600" height="1200" fill="#888"/></g>
     <g id="front"><rect x="1500" y="600" width="200" height="200"/></g>
     <g id="light"><rect width="2600" height="1200" fill="#808080"/></g><g id="glow"/></svg>)";
@@ -102,6 +103,21 @@ TEST(PictureTest, WhatAPlayerCouldNotSeeOrReachIsAFault) {
     EXPECT_THAT(FaultsInSight(picture, Paint(picture)),
                 testing::UnorderedElementsAre(HasSubstr("bell is covered"), HasSubstr("mouse is off the screen"),
                                               HasSubstr("key is off the screen"), HasSubstr("coin is covered")));
+}
+
+TEST(PictureTest, OnlyDecorThatStandsNearerHidesAnObject) {
+    const auto faultsWithCactusAt = [](std::string_view place) {
+        const Picture picture = SampleWith({{"[200, 900], size: 90", place}});
+        return FaultsInSight(picture, Paint(picture));
+    };
+    EXPECT_THAT(faultsWithCactusAt("[1000, 401], size: 180"), ElementsAre(HasSubstr("owl is covered")));
+    EXPECT_THAT(faultsWithCactusAt("[1000, 399], size: 180"), testing::IsEmpty());
+}
+
+TEST(PictureTest, ADifferenceMustShowOnHalfAScreen) {
+    const Picture picture = SampleWith({{"mode: Hidden", "mode: Difference"}, {"[1600, 700]", "[1800, 700]"}});
+    EXPECT_THAT(FaultsInSight(picture, Paint(picture)),
+                testing::UnorderedElementsAre(HasSubstr("bell is too far"), HasSubstr("key is too far")));
 }
 
 TEST(PictureTest, AnObjectsTapShapeStandsWhereItIsDrawn) {

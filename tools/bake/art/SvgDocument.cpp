@@ -236,12 +236,16 @@ std::vector<SheetSprite> SvgDocument::Sprites() const {
     return sprites;
 }
 
+SheetSprite SvgDocument::Sprite(const std::string& id) const {
+    return Measure(Require(id), id);
+}
+
 Raster SvgDocument::Render(const PropSet& props, const RenderOptions& options) const {
     return Draw(Root(), props, options);
 }
 
 Raster SvgDocument::RenderSprite(const std::string& name, const PropSet& props, const RenderOptions& options) const {
-    return Draw(IsSheet() ? Require(name) : Root(), props, options);
+    return Draw(!IsSheet() && name == Whole().name ? Root() : Require(name), props, options);
 }
 
 Raster SvgDocument::Draw(xml_node source, const PropSet& props, const RenderOptions& options) const {

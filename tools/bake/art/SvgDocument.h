@@ -59,9 +59,11 @@ public:
     SheetSprite Whole() const;
     /// The sprites of a sheet, or else the whole drawing.
     std::vector<SheetSprite> Sprites() const;
+    /// The element with that id as a sprite, whichever file it is in.
+    SheetSprite Sprite(const std::string& id) const;
 
     Raster Render(const PropSet& props, const RenderOptions& options = {}) const;
-    /// Draws one of `Sprites()`.
+    /// Draws one of `Sprites()`, or the `Sprite` with that id.
     Raster RenderSprite(const std::string& name, const PropSet& props, const RenderOptions& options = {}) const;
 
 private:

@@ -1,9 +1,7 @@
 #include "bake/pictures/Figure.h"
 
-#include "bake/art/PropSet.h"
-#include "bake/pictures/Finish.h"
+#include "bake/pictures/PropStore.h"
 #include "bake/pictures/Rgb.h"
-#include "bake/pipeline/SourceError.h"
 
 #include <cairo.h>
 
@@ -21,15 +19,11 @@ constexpr std::uint8_t SolidAlpha = 96;
 /// Shares of a prop's size.
 constexpr float ShadowRoom = 0.3f;
 constexpr float RimWidth = 0.025f;
+/// In painted pixels: the thin parts of a large prop would otherwise be all rim.
+constexpr int WidestRim = 2;
 
 int Share(int length, float share) {
     return std::max(1, static_cast<int>(std::lround(length * share)));
-}
-
-Raster LoadProp(const Placement& placement, int size, const Art::PropSet& props) try {
-    return props.Get(placement.prop, size > 200 ? 512 : 256).Trimmed();
-} catch (const std::runtime_error& error) {
-    throw SourceError(placement.source, error.what());
 }
 
 Raster Posed(Raster prop, const Placement& placement, int size) {
@@ -52,36 +46,37 @@ Raster Posed(Raster prop, const Placement& placement, int size) {
     return posed.Trimmed();
 }
 
-/// A black shape whose alpha is the mean of `shape`'s over `radius` pixels either way along a step.
-Raster Smeared(const Raster& shape, int radius, int stepX, int stepY) {
-    Raster smeared(shape.Width(), shape.Height());
+/// A black shape whose alpha is the mean of `shape`'s over `radius` pixels to the left and right, turned on its side.
+Raster SmearedAndTransposed(const Raster& shape, int radius) {
+    Raster smeared(shape.Height(), shape.Width());
     for (int y = 0; y < shape.Height(); ++y) {
+        const auto alphaAt = [&](int x) { return shape.At(std::clamp(x, 0, shape.Width() - 1), y).alpha; };
+        int sum = 0;
+        for (int x = -radius; x <= radius; ++x) {
+            sum += alphaAt(x);
+        }
         for (int x = 0; x < shape.Width(); ++x) {
-            int sum = 0;
-            for (int step = -radius; step <= radius; ++step) {
-                sum += shape
-                           .At(std::clamp(x + step * stepX, 0, shape.Width() - 1),
-                               std::clamp(y + step * stepY, 0, shape.Height() - 1))
-                           .alpha;
-            }
-            smeared.At(x, y).alpha = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+            smeared.At(y, x).alpha = static_cast<std::uint8_t>(sum / (2 * radius + 1));
+            sum += alphaAt(x + radius + 1) - alphaAt(x - radius);
         }
     }
     return smeared;
 }
 
 Raster Silhouette(const Raster& shape, int blur) {
-    const auto once = [blur](const Raster& raster) { return Smeared(Smeared(raster, blur, 1, 0), blur, 0, 1); };
+    const auto once = [blur](const Raster& raster) {
+        return SmearedAndTransposed(SmearedAndTransposed(raster, blur), blur);
+    };
     return once(once(shape));
 }
 
 /// Darkens the body towards its outline and towards its foot, which gives it weight.
 void Model(Raster& body, Art::Area box, int size) {
-    const Raster inside = Silhouette(body, Share(size, RimWidth));
+    const Raster inside = Silhouette(body, std::min(Share(size, RimWidth), WidestRim));
     for (int y = box.y; y < box.y + box.height; ++y) {
         const float down = static_cast<float>(y - box.y) / box.height;
         for (int x = box.x; x < box.x + box.width; ++x) {
-            const float rim = glm::mix(0.42f, 1.f, inside.At(x, y).alpha / 255.f);
+            const float rim = glm::mix(0.55f, 1.f, inside.At(x, y).alpha / 255.f);
             Recolour(body.At(x, y), [&](Rgb colour) { return colour * rim * (1.06f - 0.26f * down * down); });
         }
     }
@@ -118,10 +113,9 @@ Raster ShadowOf(const Raster& body, Art::Area box, int size, Pose pose) {
 
 } // namespace
 
-Figure Figure::Draw(const Placement& placement, float saturation, const Art::PropSet& props) {
+Figure Figure::Draw(const Placement& placement, float saturation, const PropStore& props) {
     const int size = Share(static_cast<int>(placement.size), PaintScale);
-    Raster prop = LoadProp(placement, size, props);
-    ApplyFinish(prop, placement, saturation);
+    Raster prop = props.Get(placement, size > 200 ? 512 : 256, saturation).Trimmed();
     const Raster posed = Posed(std::move(prop), placement, size);
 
     const int margin = Share(size, ShadowRoom);
@@ -141,6 +135,11 @@ Raster Figure::Whole() const {
     Raster whole = shadow;
     whole.Draw(body, 0, 0);
     return whole;
+}
+
+void Figure::HideUnder(const Raster& cover, int coverX, int coverY) {
+    body.EraseUnder(cover, coverX - x, coverY - y);
+    shadow.EraseUnder(cover, coverX - x, coverY - y);
 }
 
 Art::Area Figure::Bounds() const {

@@ -3,11 +3,9 @@
 #include "bake/art/Raster.h"
 #include "bake/pictures/Placement.h"
 
-namespace Bake::Art {
-class PropSet;
-}
-
 namespace Bake::Pictures {
+
+class PropStore;
 
 /// Painted pixels for each pixel of a room, so that it stays sharp when the player zooms in.
 inline constexpr float PaintScale = 1.5f;
@@ -21,10 +19,12 @@ struct Figure {
     int y = 0;
 
     /// The placement must outlive the figure.
-    static Figure Draw(const Placement& placement, float saturation, const Art::PropSet& props);
+    static Figure Draw(const Placement& placement, float saturation, const PropStore& props);
 
     /// The body over its shadow.
     Art::Raster Whole() const;
+    /// Erases what `cover`, placed at `coverX`, `coverY` in the painted picture, hides.
+    void HideUnder(const Art::Raster& cover, int coverX, int coverY);
     /// The box around the body, in the painted picture.
     Art::Area Bounds() const;
 };

@@ -79,11 +79,11 @@ void Recast(Art::Raster& prop, const Material& material) {
 
 } // namespace
 
-void ApplyFinish(Art::Raster& prop, const Placement& placement, float saturation) {
-    if (!placement.finish.empty()) {
-        Recast(prop, MaterialOf(placement));
-        return;
-    }
+void ApplyFinish(Art::Raster& prop, const Placement& placement) {
+    Recast(prop, MaterialOf(placement));
+}
+
+void ToneDown(Art::Raster& prop, float saturation) {
     for (Art::Pixel& pixel : prop.Pixels()) {
         Recolour(pixel, [&](Rgb colour) {
             colour.b -= VioletCut * std::max(std::min(colour.r, colour.b) - colour.g, 0.f);

@@ -5,8 +5,9 @@
 
 namespace Bake::Pictures {
 
-/// Takes the toy-shop gloss off a prop: recasts it in the placement's material, or else tones its own colours down
-/// to `saturation`. Throws if there is no such material.
-void ApplyFinish(Art::Raster& prop, const Placement& placement, float saturation);
+/// Recasts the prop in the material that the placement names.
+void ApplyFinish(Art::Raster& prop, const Placement& placement);
+/// Makes a drawing of the prop set, which is as bright as sweets, fit to stand beside our own.
+void ToneDown(Art::Raster& prop, float saturation);
 
 } // namespace Bake::Pictures

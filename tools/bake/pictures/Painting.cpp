@@ -2,6 +2,7 @@
 
 #include "bake/art/SvgDocument.h"
 #include "bake/pictures/Lighting.h"
+#include "bake/pictures/PropStore.h"
 
 #include <algorithm>
 #include <future>
@@ -25,15 +26,17 @@ std::future<Raster> StartLayer(const Art::SvgDocument& room, const Art::PropSet&
 }
 
 /// What is lower in the picture is nearer.
+auto NearnessOf(const Figure& figure) {
+    return std::tuple(!figure.placement->behind, figure.placement->y, figure.placement->x);
+}
+
 std::vector<Figure> DrawFarToNear(const std::vector<const Placement*>& placements, float saturation,
-                                  const Art::PropSet& props) {
+                                  const PropStore& props) {
     std::vector<Figure> figures;
     for (const Placement* placement : placements) {
         figures.push_back(Figure::Draw(*placement, saturation, props));
     }
-    std::ranges::sort(figures, {}, [](const Figure& figure) {
-        return std::tuple(!figure.placement->behind, figure.placement->y, figure.placement->x);
-    });
+    std::ranges::sort(figures, {}, NearnessOf);
     return figures;
 }
 
@@ -57,8 +60,9 @@ Painting::Painting(const Picture& picture, const Art::SvgDocument& room, const A
     for (const Placement& placement : picture.decor) {
         decor.push_back(&placement);
     }
-    const std::vector<Figure> ornaments = DrawFarToNear(decor, picture.saturation, props);
-    figures = DrawFarToNear(picture.Findables(), picture.saturation, props);
+    const PropStore store(room, props);
+    const std::vector<Figure> ornaments = DrawFarToNear(decor, picture.saturation, store);
+    figures = DrawFarToNear(picture.Findables(), picture.saturation, store);
 
     backdrop = back.get();
     Raster cover = front.get();
@@ -73,8 +77,12 @@ Painting::Painting(const Picture& picture, const Art::SvgDocument& room, const A
         uncoveredAreas[figure.placement] = AreaOf(figure.body);
         lighting.Apply(figure.body, figure.x, figure.y);
         if (figure.placement->behind) {
-            figure.body.EraseUnder(cover, -figure.x, -figure.y);
-            figure.shadow.EraseUnder(cover, -figure.x, -figure.y);
+            figure.HideUnder(cover, 0, 0);
+        }
+        for (const Figure& ornament : ornaments) {
+            if (NearnessOf(ornament) > NearnessOf(figure)) {
+                figure.HideUnder(ornament.body, ornament.x, ornament.y);
+            }
         }
     }
 }

@@ -6,8 +6,9 @@
 #include <map>
 
 namespace Bake::Art {
+class PropSet;
 class SvgDocument;
-}
+} // namespace Bake::Art
 
 namespace Bake::Pictures {
 
@@ -18,7 +19,7 @@ public:
     Painting(const Picture& picture, const Art::SvgDocument& room, const Art::PropSet& props);
 
     const Art::Raster& Room() const { return backdrop; }
-    /// From the farthest to the nearest, without the parts that the room covers.
+    /// From the farthest to the nearest, without the parts that the room and nearer decor cover.
     const std::vector<Figure>& Figures() const { return figures; }
 
     /// The room with those things in it.

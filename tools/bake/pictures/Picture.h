@@ -16,7 +16,7 @@ struct Picture {
     int story = 0;
     int episode = 0;
     std::filesystem::path room;
-    /// How much of their colour the props keep.
+    /// How much of their colour the prop set's drawings keep.
     float saturation = 1;
     /// The centre of the part that the thumbnail shows.
     int thumbnailX = PictureWidth / 2;

@@ -1,10 +1,10 @@
 #include "bake/art/PropSet.h"
 #include "bake/art/SvgDocument.h"
 #include "bake/atlas/AtlasPacker.h"
-#include "bake/pictures/Finish.h"
 #include "bake/pictures/Gallery.h"
 #include "bake/pictures/PictureRules.h"
 #include "bake/pictures/PictureTemplate.h"
+#include "bake/pictures/PropStore.h"
 #include "bake/pipeline/Importer.h"
 
 #include <algorithm>
@@ -65,12 +65,6 @@ Art::Raster ThumbnailOf(const Picture& picture, const Painting& painting) {
     return whole.Cropped(view).Scaled(ThumbnailWidth, ThumbnailHeight);
 }
 
-Art::Raster ClueImageOf(const Placement& secret, const Art::PropSet& props) {
-    Art::Raster image = props.Get(secret.prop, ClueSize);
-    ApplyFinish(image, secret, ClueSaturation);
-    return image;
-}
-
 /// A story's galleries are downloaded with its first episode.
 Asset GallerySprite(const Picture& picture, std::string_view gallery, const std::string& name,
                     const Art::Raster& image) {
@@ -110,7 +104,8 @@ public:
 
         import.Emit(GallerySprite(picture, "Thumbnails", picture.Key(), ThumbnailOf(picture, painting)));
         for (const Placement& secret : picture.secrets) {
-            import.Emit(GallerySprite(picture, "SecretObjects", picture.TagOf(secret), ClueImageOf(secret, props)));
+            const Art::Raster clue = PropStore(room, props).Get(secret, ClueSize, ClueSaturation);
+            import.Emit(GallerySprite(picture, "SecretObjects", picture.TagOf(secret), clue));
         }
     }
 };

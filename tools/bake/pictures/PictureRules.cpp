@@ -16,7 +16,10 @@ constexpr std::array Modes = {"Hidden", "Difference", "FindAll"};
 /// What the camera can show at every aspect from 4:3 to 2.5:1, in the room's pixels.
 constexpr Art::Area Reach{500, 80, 1600, 1040};
 /// Where the list, the pause button, the timer and the hint button are at one aspect or another.
-constexpr std::array<Art::Area, 3> Interface = {{{500, 985, 1600, 135}, {500, 0, 150, 150}, {1900, 950, 200, 250}}};
+constexpr std::array<Art::Area, 4> Interface = {
+    {{500, 990, 1600, 130}, {500, 0, 160, 150}, {1830, 0, 270, 110}, {1885, 975, 215, 225}}};
+/// What each half of a difference level shows at 4:3 without being moved, clear of the buttons in its corners.
+constexpr Art::Area HalfView{900, 140, 800, 850};
 
 /// The first level of a list in the first story, whose tutorial points at one object by its id.
 struct Lesson {
@@ -38,6 +41,11 @@ void Report(Faults& faults, const std::string& where, fmt::format_string<Values.
 
 bool Contains(Art::Area area, float x, float y) {
     return x >= area.x && x <= area.x + area.width && y >= area.y && y <= area.y + area.height;
+}
+
+bool ContainsCentre(Art::Area area, const Figure& figure) {
+    const Art::Area bounds = figure.Bounds();
+    return Contains(area, (bounds.x + bounds.width / 2.f) / PaintScale, (bounds.y + bounds.height / 2.f) / PaintScale);
 }
 
 std::vector<Level> AllLevels(const Picture& picture) {
@@ -157,13 +165,17 @@ void CheckLessons(const Picture& picture, Faults& faults) {
 
 bool IsWithinReach(const Figure& figure) {
     const Art::Area bounds = figure.Bounds();
-    const float left = bounds.x / PaintScale;
-    const float top = bounds.y / PaintScale;
-    const float right = left + bounds.width / PaintScale;
-    const float bottom = top + bounds.height / PaintScale;
-    const auto coversCentre = [&](Art::Area area) { return Contains(area, (left + right) / 2, (top + bottom) / 2); };
-    return Contains(Reach, left, top) && Contains(Reach, right, bottom) &&
+    const auto coversCentre = [&](Art::Area area) { return ContainsCentre(area, figure); };
+    return Contains(Reach, bounds.x / PaintScale, bounds.y / PaintScale) &&
+           Contains(Reach, (bounds.x + bounds.width) / PaintScale, (bounds.y + bounds.height) / PaintScale) &&
            std::ranges::none_of(Interface, coversCentre);
+}
+
+bool IsADifference(const Picture& picture, const Placement& object) {
+    return std::ranges::any_of(AllLevels(picture), [&](const Level& level) {
+        return level.mode == "Difference" &&
+               (level.secret == object.prop || std::ranges::count(level.find, object.prop) > 0);
+    });
 }
 
 } // namespace
@@ -196,6 +208,8 @@ Faults FaultsInSight(const Picture& picture, const Painting& painting) {
             Report(faults, object.source, "too much of the {} is covered", object.prop);
         } else if (!IsWithinReach(figure)) {
             Report(faults, object.source, "the {} is off the screen or under the interface", object.prop);
+        } else if (IsADifference(picture, object) && !ContainsCentre(HalfView, figure)) {
+            Report(faults, object.source, "the {} is too far from the middle to be a difference", object.prop);
         }
     }
     return faults;
