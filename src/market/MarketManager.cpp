@@ -5,11 +5,10 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/AdsUtility.h"
 #include "core/remote/RemoteConfigManager.h"
-#include "core/util/DateTimeHelper.h"
 #include "core/util/FindBy.h"
 #include "core/util/PelvantoLogger.h"
 #include "core/util/ProjectConstants.h"
-#include "core/util/TimeFormatter.h"
+#include "core/util/TimeUtility.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "market/catalogue/ContainerData.h"
 #include "market/catalogue/LiveMarketManager.h"
@@ -18,7 +17,6 @@
 namespace Com::Pelvanto::Nyra::Market {
 
 using namespace AnalyticsSystem;
-using namespace Revizidur::TimeSystem;
 
 MarketManager::MarketManager(LiveMarketManager& liveMarketManager, UserAttributesController& userAttributesController,
                              LiveSystem::RemoteConfigManager& remoteConfigManager,
@@ -155,7 +153,7 @@ void MarketManager::Record(const PackOrder& order) {
         analyticsManager.LogEvent(AnalyticEvents::PurchaseSuccess, {{AnalyticEvents::StoreId, id}});
     }
     prefs.purchases.push_back(id);
-    prefs.purchaseDates[id] = TimeFormatter::FormatDateTime(DateTimeHelper::GetTime());
+    prefs.purchaseDates[id] = Util::TimeUtility::GetDefaultDateTime();
     if (order.step) {
         rotation.RecordPurchase(order.pack, *order.step);
     }

@@ -4,6 +4,7 @@
 #include "content/audio/SoundController2d.h"
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/util/BoolText.h"
 
 namespace Com::Pelvanto::Nyra::AudioSystem {
 
@@ -32,7 +33,7 @@ private:
 
     void LogState() {
         analyticsManager.LogEvent(EventName,
-                                  {{AnalyticsSystem::AnalyticEvents::BoolValue, this->Enabled() ? "True" : "False"}});
+                                  {{AnalyticsSystem::AnalyticEvents::BoolValue, Util::BoolText(this->Enabled())}});
     }
 
     AnalyticsSystem::AnalyticsManager& analyticsManager;

@@ -6,6 +6,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Sha256.h"
+#include "platform/text/Strings.h"
 
 namespace Com::Pelvanto::Nyra::Util::ImageUtils {
 
@@ -16,7 +17,7 @@ constexpr std::string_view Png = ".png";
 constexpr std::string_view Jpg = ".jpg";
 
 void RequireWebAddress(const std::string& url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    if (!Strings::IsWebAddress(url)) {
         throw WebError("Not a web address: " + url);
     }
 }

@@ -3,8 +3,10 @@
 #include "content/assets/IAssetLoader.h"
 #include "content/assets/IAssetManager.h"
 #include "content/language/SystemLanguageExtension.h"
+#include "core/util/PelvantoLogger.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Strings.h"
 
 namespace Revizidur::LanguageSystem {
 
@@ -18,12 +20,6 @@ constexpr int NotChosen = -1;
 TextTable Parse(const TextAsset& table) {
     // Not the ordered kind of JSON, which takes quadratic time over thousands of members.
     return nlohmann::json::parse(table.text).get<TextTable>();
-}
-
-void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
 }
 
 } // namespace
@@ -47,7 +43,7 @@ std::string LanguageController::GetText(std::string_view tag, const std::vector<
     }
     std::string text = languageDictionary.find(tag)->second;
     for (std::size_t index = 0; index < values.size(); ++index) {
-        ReplaceAll(text, fmt::format("[{}]", index), values[index]);
+        text = Strings::ReplaceAll(std::move(text), fmt::format("[{}]", index), values[index]);
     }
     return text;
 }
@@ -88,7 +84,7 @@ Task<> LanguageController::InitializeAsync() {
         if (chosen == languageConfig.defaultLanguage) {
             throw;
         }
-        Log::Error(fmt::format("Falling back on the default language: {}", failure.what()));
+        PelvantoLogger::LogError(fmt::format("Falling back on the default language: {}", failure.what()));
     }
     if (!first.IsSucceeded()) {
         co_await SwitchTo(languageConfig.defaultLanguage);

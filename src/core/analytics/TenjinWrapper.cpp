@@ -1,6 +1,7 @@
 #include "core/analytics/TenjinWrapper.h"
 
 #include "BuildSettings.h"
+#include "core/util/JsonText.h"
 #include "market/store/IPurchaseController.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/services/commerce/IAttribution.h"
@@ -12,11 +13,7 @@ namespace {
 
 /// The text under `member` in the JSON object that `json` spells, if all of that is so.
 std::optional<std::string> TextIn(const std::string& json, const char* member) {
-    const Json object = Json::parse(json, nullptr, false);
-    if (!object.contains(member) || !object[member].is_string()) {
-        return std::nullopt;
-    }
-    return object[member].get<std::string>();
+    return Revizidur::JsonHelper::FindText(Json::parse(json, nullptr, false), member);
 }
 
 } // namespace

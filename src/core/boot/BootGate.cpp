@@ -138,7 +138,7 @@ Task<> BootGate::PreloadPopups() {
     try {
         co_await services.Get<Revizidur::PopupSystem::IPopupController>().PreloadPopups(OftenUsedPopups());
     } catch (...) {
-        Log::Exception(std::current_exception());
+        PelvantoLogger::LogException(std::current_exception());
     }
 }
 

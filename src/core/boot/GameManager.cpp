@@ -4,6 +4,8 @@
 #include "content/audio/Sounds.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/PreferencesConstants.h"
+#include "core/util/PelvantoLogger.h"
+#include "core/util/TimeFormatter.h"
 #include "economy/boosters/BoosterSystem.h"
 #include "platform/assets/ContentStore.h"
 #include "platform/async/Wait.h"
@@ -133,7 +135,8 @@ void GameManager::SetFirstOpen() {
     const std::optional<DateTime> stored = DateTime::Parse(config.GetString(PreferencesConstants::FirstOpenPrefs));
     firstOpenDate = stored.value_or(DateTime::Now());
     if (!stored) {
-        config.SetString(PreferencesConstants::FirstOpenPrefs, firstOpenDate.Format("yyyy-MM-dd HH:mm:ss"));
+        config.SetString(PreferencesConstants::FirstOpenPrefs,
+                         Revizidur::TimeSystem::TimeFormatter::FormatDateTime(firstOpenDate));
     }
 }
 
@@ -154,7 +157,7 @@ Task<> GameManager::ChangeToLevel(LevelModel levelModel) {
     try {
         co_await OpenBareScene(SceneOf(levelModel.gameType));
     } catch (...) {
-        Log::Exception(std::current_exception());
+        PelvantoLogger::LogException(std::current_exception());
         OpenDashboard(DashboardOpenStatus::FromGame);
     }
 }
@@ -165,7 +168,7 @@ Task<> GameManager::ChangeToIntro() {
     try {
         co_await OpenBareScene("Intro");
     } catch (...) {
-        Log::Exception(std::current_exception());
+        PelvantoLogger::LogException(std::current_exception());
         IntroVideoEnd();
     }
 }

@@ -5,6 +5,7 @@
 #include "content/language/SystemLanguageExtension.h"
 #include "core/boot/GameManager.h"
 #include "core/util/JsonExtensions.h"
+#include "core/util/PelvantoLogger.h"
 #include "platform/assets/AssetFields.h"
 #include "platform/assets/ContentStore.h"
 #include "platform/assets/TextAsset.h"
@@ -62,7 +63,7 @@ Task<> IntroManager::Begin() {
     try {
         LoadSubtitlesFromTextAsset(*co_await ContentStore::Get().Load<TextAsset>(subtitleFile));
     } catch (...) {
-        Log::Exception(std::current_exception());
+        PelvantoLogger::LogException(std::current_exception());
     }
     videoPlayer->Play();
     if (videoPlayer->IsPlaying()) {

@@ -1,6 +1,7 @@
 #include "core/privacy/BasePrivacyPolicyPopup.h"
 
 #include "core/analytics/AnalyticEvents.h"
+#include "core/analytics/AnalyticsConstants.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/privacy/PrivacyPolicyManager.h"
 #include "platform/async/FrameLoop.h"
@@ -27,9 +28,10 @@ Task<> BasePrivacyPolicyPopup::OnOpening(PopupSystem::PopupArgs args) {
 
     const FrameLoop& loop = FrameLoop::Get();
     privacyPolicyManager->OnAccepted().Subscribe(WhileOpen(), [this] { agreed = true; });
-    loop.Focused().Changed().Subscribe(WhileOpen(),
-                                       [this](bool on) { ReportUnlessAgreed(on ? "Unsuspend" : "Suspend"); });
-    loop.Quitting().Subscribe(WhileOpen(), [this] { ReportUnlessAgreed("Quit"); });
+    loop.Focused().Changed().Subscribe(WhileOpen(), [this](bool on) {
+        ReportUnlessAgreed(on ? AnalyticsConstants::AnalyticsUnsuspend : AnalyticsConstants::AnalyticsSuspend);
+    });
+    loop.Quitting().Subscribe(WhileOpen(), [this] { ReportUnlessAgreed(AnalyticsConstants::AnalyticsQuit); });
 }
 
 void BasePrivacyPolicyPopup::AgreeClick() {

@@ -3,23 +3,21 @@
 #include "BuildSettings.h"
 #include "core/remote/RemoteConfigManager.h"
 #include "core/util/PelvantoLogger.h"
+#include "platform/text/Strings.h"
 #include "ui/popups/PopupConstants.h"
 
-#include <charconv>
+#include <ranges>
 
 namespace Com::Pelvanto::Nyra::ForceUpdateSystem {
 namespace {
 
 std::vector<int> ParseVersion(std::string_view text) {
     std::vector<int> numbers;
-    bool valid = true;
-    for (size_t start = 0; valid && start <= text.size();) {
-        const size_t end = std::min(text.find('.', start), text.size());
-        const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, numbers.emplace_back());
-        valid = error == std::errc() && stop == text.data() + end && numbers.back() >= 0;
-        start = end + 1;
+    for (const auto part : std::views::split(text, '.')) {
+        numbers.push_back(Strings::ParseNumber<int>(std::string_view(part)).value_or(-1));
     }
-    if (!valid || numbers.size() < 2 || numbers.size() > 4) {
+    if (std::ranges::any_of(numbers, [](int number) { return number < 0; }) || numbers.size() < 2 ||
+        numbers.size() > 4) {
         throw std::invalid_argument(fmt::format("\"{}\" is not a version", text));
     }
     return numbers;

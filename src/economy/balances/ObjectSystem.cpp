@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/PreferencesConstants.h"
+#include "core/util/BoolText.h"
 #include "platform/math/Math.h"
 
 namespace Com::Pelvanto::Nyra::Economy {
@@ -22,7 +23,7 @@ void ObjectSystem::Add(int storyId, int episodeId, int levelId, std::string_view
                                   {AnalyticEvents::LevelType, levelType},
                                   {AnalyticEvents::ItemId, fmt::format("Object_{}", objectId)},
                                   {AnalyticEvents::Time, ToInt(time * 1000)},
-                                  {AnalyticEvents::BoolValue, hintUsed ? "True" : "False"},
+                                  {AnalyticEvents::BoolValue, Util::BoolText(hintUsed)},
                               });
 }
 

@@ -10,6 +10,7 @@
 #include "economy/currency/CurrencyConstants.h"
 #include "economy/currency/ResourceEvents.h"
 #include "engagement/notifications/ILocalNotificationController.h"
+#include "engagement/notifications/NotificationIds.h"
 #include "platform/math/Math.h"
 
 namespace Com::Pelvanto::Nyra::Economy {
@@ -19,12 +20,6 @@ using namespace CurrencyConstants;
 using namespace Revizidur::TimeSystem;
 using namespace Util::Constants::PreferencesConstants;
 using Util::Config::ConfigManager;
-
-namespace {
-
-constexpr int EnergyFullNotification = 100;
-
-} // namespace
 
 EnergySystem::EnergySystem(AnalyticsManager& analyticsManager,
                            Revizidur::LanguageSystem::ILanguageController& languageController,
@@ -103,11 +98,11 @@ Task<> EnergySystem::CountDown() {
 
 void EnergySystem::SetNotification() {
     if (!lastDate) {
-        localNotificationController.CancelNotification(EnergyFullNotification);
+        localNotificationController.CancelNotification(NotificationIds::EnergyFull);
     } else if (languageController.IsLanguageReady().Value()) {
         const float ticks = std::ceil(static_cast<float>(Missing()) / EnergyIncrease);
         localNotificationController.ScheduleLocalNotification({
-            .id = EnergyFullNotification,
+            .id = NotificationIds::EnergyFull,
             .delay = ToInt(EnergyTime - SecondsIntoTick() + EnergyTime * (ticks - 1)),
             .title = languageController.GetText("EnergyFullTitle"),
             .text = languageController.GetText("EnergyFullText"),

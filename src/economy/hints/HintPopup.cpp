@@ -4,15 +4,10 @@
 #include "market/catalogue/PackIds.h"
 #include "market/packs/BaseMarketPackView.h"
 #include "platform/scene/Fields.h"
+#include "ui/popups/MarketTab.h"
 #include "ui/popups/PopupConstants.h"
 
 namespace Com::Pelvanto::Nyra::PopupSystem {
-
-namespace {
-
-constexpr int HintMarket = 2;
-
-} // namespace
 
 NYRA_COMPONENT(HintPopup)
 
@@ -42,7 +37,7 @@ Task<> HintPopup::OnClosing() {
 
 void HintPopup::OpenMarket() {
     PlaySoundFx(SoundSystem::Sounds::Click);
-    popupController->OpenTop(PopupConstants::MarketPopup, {{"market", HintMarket}});
+    MarketTab::Open(*popupController, MarketTab::Hints);
 }
 
 } // namespace Com::Pelvanto::Nyra::PopupSystem

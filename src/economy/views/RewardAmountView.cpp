@@ -6,10 +6,10 @@
 #include "content/language/ILanguageController.h"
 #include "content/language/LanguageBase.h"
 #include "content/language/NumberExtension.h"
-#include "core/util/AtlasConstants.h"
 #include "core/util/TimeUtility.h"
 #include "economy/currency/CurrencyConstants.h"
 #include "economy/currency/CurrencyExtensions.h"
+#include "economy/views/CurrencyIcon.h"
 #include "platform/async/Wait.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/Fields.h"
@@ -18,8 +18,6 @@
 #include "platform/ui/Image.h"
 
 namespace Com::Pelvanto::Nyra::Economy {
-
-using namespace Util::Constants;
 
 namespace {
 
@@ -89,8 +87,7 @@ Node& RewardAmountView::Icon() const {
 
 Task<> RewardAmountView::LoadIcon() {
     icon->SetEnabled(false);
-    const std::string name = AtlasConstants::GetCurrencyName(EnumName(reward.currency));
-    icon->SetSprite(co_await assetLoader->LoadSprite(AtlasConstants::Common, name));
+    icon->SetSprite(co_await LoadCurrencyIcon(*assetLoader, reward.currency));
     icon->SetEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/downloads/MetaAssetDownloader.h"
 #include "core/boot/DashboardOpenStatus.h"
+#include "core/util/PelvantoLogger.h"
 #include "economy/daily/DailyRewardData.h"
 #include "gameplay/scoring/LevelCompleteStatus.h"
 #include "liveops/challenge/IDailyChallengeManager.h"
@@ -184,7 +185,7 @@ Task<std::optional<ScoreEntry>> PopupTester::AddScore(std::string leaderboardId,
         co_return co_await services.Get<Revizidur::Plx::Leaderboard::IPlxLeaderboardController>().AddScore(
             leaderboardId, score);
     } catch (const std::exception& failure) {
-        Log::Error(failure.what());
+        PelvantoLogger::LogError(failure.what());
         co_return std::nullopt;
     }
 }

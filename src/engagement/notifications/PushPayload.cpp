@@ -1,6 +1,8 @@
 #include "engagement/notifications/PushPayload.h"
 
-#include <charconv>
+#include "core/util/JsonText.h"
+#include "platform/text/Strings.h"
+
 #include <ranges>
 
 namespace Com::Pelvanto::Nyra::PushPayload {
@@ -10,20 +12,12 @@ using Economy::CurrencyType;
 namespace {
 
 std::string TextOf(const NotificationResult& result, const char* entry) {
-    const Json& data = result.additionalData;
-    return data.contains(entry) && data[entry].is_string() ? data[entry].get<std::string>() : std::string();
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+    return Revizidur::JsonHelper::FindText(result.additionalData, entry).value_or("");
 }
 
 /// Takes a currency's name or its number.
 std::optional<CurrencyType> ParseCurrency(std::string_view text) {
-    const auto number = ParseInt(text);
+    const auto number = Strings::ParseNumber<int>(text);
     return ParseEnum<CurrencyType>(number ? EnumName(static_cast<CurrencyType>(*number)) : text);
 }
 
@@ -43,7 +37,7 @@ Util::OrderedMap<CurrencyType, int> Gift(const NotificationResult& result) {
             continue;
         }
         const auto currency = ParseCurrency(entry.substr(0, comma));
-        const int amount = ParseInt(entry.substr(comma + 1)).value_or(0);
+        const int amount = Strings::ParseNumber<int>(entry.substr(comma + 1)).value_or(0);
         if (currency && amount > 0 && !gift.Contains(*currency)) {
             gift[*currency] = amount;
         }

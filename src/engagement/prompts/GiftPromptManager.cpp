@@ -1,6 +1,7 @@
 #include "engagement/prompts/GiftPromptManager.h"
 
 #include "core/config/TutorialUtility.h"
+#include "core/util/ProjectConstants.h"
 #include "economy/boosters/BoosterSystem.h"
 #include "economy/boosters/CurrencyModifierSystem.h"
 #include "economy/currency/CurrencyExtensions.h"
@@ -20,9 +21,6 @@ namespace {
 
 constexpr int CluesBeforeHintGift = 2;
 constexpr int LowEnergy = 60;
-constexpr float HintSeconds = 900;
-constexpr float EnergySeconds = 7200;
-constexpr float BoosterSeconds = 3600;
 
 } // namespace
 
@@ -41,7 +39,7 @@ GiftPromptManager::Gift GiftPromptManager::TakeHintGift() const {
         return std::nullopt;
     }
     ConfigManager::Get().SetInt(PreferencesConstants::HintGiftPrefs, 1);
-    return RewardItem{CurrencyType::UnlimitedHint, HintSeconds};
+    return RewardItem{CurrencyType::UnlimitedHint, ProjectConstants::HintGiftAmount};
 }
 
 GiftPromptManager::Gift GiftPromptManager::EnergyGift() const {
@@ -50,7 +48,7 @@ GiftPromptManager::Gift GiftPromptManager::EnergyGift() const {
         currencyModifierSystem.IsModifierActive(CurrencyType::UnlimitedEnergy)) {
         return std::nullopt;
     }
-    return RewardItem{CurrencyType::UnlimitedEnergy, EnergySeconds};
+    return RewardItem{CurrencyType::UnlimitedEnergy, ProjectConstants::EnergyGiftAmount};
 }
 
 GiftPromptManager::Gift GiftPromptManager::BoosterGift() const {
@@ -60,7 +58,7 @@ GiftPromptManager::Gift GiftPromptManager::BoosterGift() const {
     if (!Util::TutorialUtility::ShowTutorials() || due == boosters.end() || boosterSystem.IsBoosterTimeActive(*due)) {
         return std::nullopt;
     }
-    return RewardItem{ToCurrency(*due), BoosterSeconds};
+    return RewardItem{ToCurrency(*due), ProjectConstants::BoosterGiftAmount};
 }
 
 bool GiftPromptManager::IsInFirstStory() const {

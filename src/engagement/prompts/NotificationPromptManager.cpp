@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/PreferencesConstants.h"
+#include "core/util/BoolText.h"
 #include "core/util/TimeUtility.h"
 #include "engagement/links/OpenSettingsPlugin.h"
 #include "engagement/notifications/ILocalNotificationController.h"
@@ -80,7 +81,7 @@ void NotificationPromptManager::SetStatus(NotificationRegisterStatus status) {
 Task<> NotificationPromptManager::AskPermission() {
     canRegister = false;
     const bool granted = co_await notificationManager.RegisterNotifications();
-    Report(granted ? "True" : "False");
+    Report(Util::BoolText(granted));
     SetStatus(granted ? Registered : Denied);
 }
 

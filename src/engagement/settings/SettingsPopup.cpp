@@ -11,6 +11,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "core/util/BoolText.h"
 #include "engagement/links/ShareHelper.h"
 #include "engagement/links/StoreHelper.h"
 #include "engagement/links/WebPages.h"
@@ -146,7 +147,7 @@ void SettingsPopup::RestorePurchasesClick() {
 void SettingsPopup::TutorialClick() {
     const bool show = tutorialButton->IsOn();
     Util::TutorialUtility::SetShowTutorials(show);
-    analyticsManager->LogEvent(AnalyticEvents::Tutorial, {{AnalyticEvents::BoolValue, show ? "True" : "False"}});
+    analyticsManager->LogEvent(AnalyticEvents::Tutorial, {{AnalyticEvents::BoolValue, Util::BoolText(show)}});
     Report("Tutorial Click");
 }
 

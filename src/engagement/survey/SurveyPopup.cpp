@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsConstants.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/util/CallOnce.h"
 #include "platform/scene/Fields.h"
 #include "platform/text/Label.h"
 #include "platform/ui/Button.h"
@@ -80,7 +81,7 @@ void SurveyPopup::StarClick(int stars) {
 void SurveyPopup::Finish(std::string_view answer) {
     Report(answer);
     ClosePopup();
-    std::exchange(onCompleted, [] {})();
+    Util::CallOnce(onCompleted);
 }
 
 void SurveyPopup::Report(std::string_view step) {

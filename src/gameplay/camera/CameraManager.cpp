@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tweens.h"
+#include "ui/layout/Visibility.h"
 
 namespace Com::Pelvanto::Nyra::Gameplay {
 
@@ -92,7 +93,7 @@ void CameraManager::OnUpdate() {
 void CameraManager::Fit() {
     fittedAspect = cam->Aspect();
     bounds = BoundsClipper::ClipBounds(*cam, pictureBounds);
-    maxZoom = std::min(bounds.height, bounds.width / fittedAspect) / 2;
+    maxZoom = CameraExtensions::LargestSizeWithin(*cam, bounds);
     ResetCamera();
     baseGameManager->CheckIsOnScreen();
 }
@@ -144,19 +145,15 @@ Task<> CameraManager::MoveToBounds(Vec2 endPosition) {
 }
 
 bool CameraManager::CheckFollowObjectBounds(Vec2 point) const {
-    return !Rect::FromCorners(Position(), Position() + HalfView()).Contains(point);
+    return !Rect::FromCorners(Position(), CameraExtensions::OrthographicBounds(*cam).Max()).Contains(point);
 }
 
 Vec2 CameraManager::Position() const {
     return cam->GetNode().Position();
 }
 
-Vec2 CameraManager::HalfView() const {
-    return Vec2(cam->Aspect(), 1) * cam->OrthographicSize();
-}
-
 Vec2 CameraManager::CheckBounds(Vec2 position) const {
-    return glm::max(bounds.Min() + HalfView(), glm::min(position, bounds.Max() - HalfView()));
+    return CameraExtensions::KeptWithin(*cam, bounds, position);
 }
 
 void CameraManager::MoveTo(Vec2 position) {

@@ -54,7 +54,6 @@ private:
     bool CheckFollowObjectBounds(Vec2 point) const;
 
     Vec2 Position() const;
-    Vec2 HalfView() const;
     /// The nearest place to `position` that keeps the view within the picture.
     Vec2 CheckBounds(Vec2 position) const;
     void MoveTo(Vec2 position);

@@ -4,7 +4,9 @@
 #include "content/camera/BlurEffect.h"
 #include "content/camera/CameraBounds.h"
 #include "core/boot/GameManager.h"
+#include "core/util/PelvantoLogger.h"
 #include "core/util/ProjectConstants.h"
+#include "core/util/Raise.h"
 #include "economy/balances/ObjectSystem.h"
 #include "economy/boosters/BoosterSystem.h"
 #include "gameplay/boosters/BoosterAnimationHolder.h"
@@ -91,7 +93,7 @@ void BaseGameManager::OnObjectsClick(Vec2 point, const HiddenObjectViews& views)
 
 void BaseGameManager::HintObject() {
     if (isHintActive.Value() != HintStatus::Inactive) {
-        Log::Error("Should not enter here: HintObject");
+        PelvantoLogger::LogError("Should not enter here: HintObject");
         return;
     }
     ShowHint(FirstListedObject());
@@ -155,7 +157,7 @@ Task<> BaseGameManager::Run() {
     try {
         co_await BaseInitialize();
     } catch (...) {
-        Log::Exception(std::current_exception());
+        PelvantoLogger::LogException(std::current_exception());
         gameManager->OpenDashboard(ArrivalFrom(context.level));
         co_return;
     }
@@ -204,8 +206,7 @@ Task<> BaseGameManager::StartGameSequence() {
     co_await popups->ShowTitleCard(context.level.gameType, GetTimerAdditionalValues());
     Recede(false);
     if (HasAnyBooster()) {
-        gameManager->BlockAllClick().Set(true);
-        const Finally unblock([this] { gameManager->BlockAllClick().Set(false); });
+        const Finally blocked = Util::Raise(gameManager->BlockAllClick());
         co_await boosterAnimationHolder->Animate();
     }
 }
@@ -292,7 +293,7 @@ std::string BaseGameManager::FirstListedObject() const {
 
 void BaseGameManager::ShowHint(const std::string& id) {
     if (id.empty()) {
-        Log::Error("Should not enter here: ShowHint");
+        PelvantoLogger::LogError("Should not enter here: ShowHint");
         return;
     }
     play.AddHint();

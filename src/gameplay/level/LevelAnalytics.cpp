@@ -1,6 +1,7 @@
 #include "gameplay/level/LevelAnalytics.h"
 
 #include "core/analytics/AnalyticEvents.h"
+#include "core/util/BoolText.h"
 #include "gameplay/level/LevelContext.h"
 #include "gameplay/scoring/LevelPlay.h"
 #include "platform/math/Math.h"
@@ -9,14 +10,6 @@
 namespace Com::Pelvanto::Nyra::Gameplay {
 
 using namespace AnalyticsSystem;
-
-namespace {
-
-std::string_view AsText(bool value) {
-    return value ? "True" : "False";
-}
-
-} // namespace
 
 void LevelAnalytics::LogStartEvent(const LevelContext& context) {
     LogProgression(ProgressionStatus::Start, context, {});
@@ -41,8 +34,8 @@ void LevelAnalytics::LogProgression(ProgressionStatus status, const LevelContext
                                     const EventFields& moreMetrics) {
     const LevelSystem::LevelModel& level = context.level;
     EventFields metrics{{AnalyticEvents::LevelType, EnumName(level.levelType)},
-                        {AnalyticEvents::IsStory, AsText(context.isStoryLevel)},
-                        {AnalyticEvents::IsMiniGamesCompleted, AsText(context.isAllMiniGamesCompleted)},
+                        {AnalyticEvents::IsStory, Util::BoolText(context.isStoryLevel)},
+                        {AnalyticEvents::IsMiniGamesCompleted, Util::BoolText(context.isAllMiniGamesCompleted)},
                         {AnalyticEvents::Other, levelSystemController.GetMetaProgressLog()}};
     metrics.AddAll(moreMetrics);
     analyticsManager.LogProgressionEvent(

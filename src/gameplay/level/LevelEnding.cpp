@@ -12,6 +12,7 @@
 #include "economy/debts/DebtLedger.h"
 #include "economy/loot/LevelRewardHelper.h"
 #include "engagement/notifications/ILocalNotificationController.h"
+#include "engagement/notifications/NotificationIds.h"
 #include "gameplay/level/InterstitialRule.h"
 #include "gameplay/level/LevelAnalytics.h"
 #include "gameplay/level/LevelContext.h"
@@ -34,7 +35,6 @@ using LevelSystem::LevelCompletedResult;
 namespace {
 
 constexpr int ChallengeMinCandy = 1;
-constexpr int ClaimNotification = 300;
 constexpr int NoRank = -1;
 constexpr double MostSecondsToPost = 4;
 
@@ -153,7 +153,7 @@ bool LevelEnding::WillShowAd(const LevelContext& context) const {
 Task<> LevelEnding::SetClaimNotification() {
     co_await WaitUntilNot(languageController.IsLanguageReady(), false);
     localNotificationController.ScheduleLocalNotification(
-        {.id = ClaimNotification,
+        {.id = NotificationIds::ChallengeToClaim,
          .delay = static_cast<int>(Util::Constants::ProjectConstants::DayInS),
          .title = languageController.GetText("DailyChallengeClaimTitle"),
          .text = languageController.GetText("DailyChallengeClaimText")});

@@ -2,6 +2,7 @@
 
 #include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "gameplay/popups/TitleCard.h"
 #include "progression/ILevelSystemController.h"
 #include "progression/features/ProgressFeatureManager.h"
 #include "ui/popups/IPopupController.h"
@@ -56,13 +57,7 @@ Task<> LevelPopups::ShowStory(const LevelContext& context, DialogType dialogType
 }
 
 Task<> LevelPopups::ShowTitleCard(GameType gameType, PopupArgs additionalValues) {
-    const CompletionSource<> completed;
-    const bool opened = co_await gameManager.ShowTimerPopup(
-        "Game_" + std::string(EnumName(gameType)), [completed] { completed.SetResult(); }, additionalValues);
-    gameManager.ShowLoading().Set(false);
-    if (opened) {
-        co_await completed.GetTask();
-    }
+    return Gameplay::ShowTitleCard(*this, gameManager, fmt::format("Game_{}", gameType), std::move(additionalValues));
 }
 
 Task<> LevelPopups::ShowSecretObjects(const LevelModel& level, const std::string& objectId) {

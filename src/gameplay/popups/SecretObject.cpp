@@ -3,6 +3,7 @@
 #include "content/assets/IAssetLoader.h"
 #include "content/language/LanguageBase.h"
 #include "core/util/AtlasConstants.h"
+#include "core/util/PelvantoLogger.h"
 #include "core/util/ProjectConstants.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/Image.h"
@@ -38,7 +39,7 @@ Task<> SecretObject::Show(int storyId, int episodeId, std::string objectId) {
     try {
         SetImage(co_await assetLoader->LoadSprite(AtlasConstants::GetSecretObjectAtlas(storyId), name));
     } catch (...) {
-        Log::Exception(std::current_exception());
+        PelvantoLogger::LogException(std::current_exception());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/popups/SecretObjectPopup.h"
 
 #include "content/audio/Sounds.h"
+#include "core/util/CallOnce.h"
 #include "gameplay/popups/SecretObject.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
@@ -40,9 +41,7 @@ Task<> SecretObjectPopup::OnOpened(PopupArgs args) {
 
 Task<> SecretObjectPopup::OnClosed() {
     effects->SetActive(false);
-    if (const auto completed = std::exchange(onCompleted, nullptr)) {
-        completed();
-    }
+    Util::CallOnce(onCompleted);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/language/ILanguageController.h"
 #include "content/language/LanguageBase.h"
+#include "core/util/CallOnce.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/CanvasGroup.h"
@@ -51,9 +52,7 @@ Task<> TimerPopup::OnOpened(PopupArgs args) {
 
 Task<> TimerPopup::OnClosed() {
     card->SetActive(false);
-    if (const auto completed = std::exchange(onCompleted, nullptr)) {
-        completed();
-    }
+    Util::CallOnce(onCompleted);
     return {};
 }
 

@@ -1,8 +1,8 @@
 #include "home/events/EventTimerView.h"
 
-#include "core/util/TimeUtility.h"
 #include "platform/scene/Fields.h"
 #include "platform/text/Label.h"
+#include "ui/bars/TimeLeft.h"
 
 namespace Com::Pelvanto::Nyra::Dashboard {
 
@@ -21,21 +21,13 @@ void EventTimerView::Set(const LiveSystem::EventModel& event, std::function<void
     startedObject->SetActive(event.isStarted);
     notStartedObject->SetActive(!event.isStarted);
     timer.Reset();
-    if (const auto* countdown = event.CalculatedTimeLeft()) {
-        countdown->Subscribe(timer, [this](std::int64_t timeLeft) { OnTimer(timeLeft); });
-    }
+    Nyra::UI::ShowTimeLeft(timer, timeText, event.CalculatedTimeLeft());
     SetActive(true);
 }
 
 void EventTimerView::Hide() {
     timer.Reset();
     SetActive(false);
-}
-
-void EventTimerView::OnTimer(std::int64_t timeLeft) const {
-    if (timeLeft > 0) {
-        timeText->SetText(Util::TimeUtility::StringifyEventTime(timeLeft));
-    }
 }
 
 } // namespace Com::Pelvanto::Nyra::Dashboard

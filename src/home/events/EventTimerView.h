@@ -20,8 +20,6 @@ public:
     void Hide();
 
 private:
-    void OnTimer(std::int64_t timeLeft) const;
-
     std::string id;
     Ref<Node> startedObject;
     Ref<Node> notStartedObject;

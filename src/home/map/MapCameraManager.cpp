@@ -4,6 +4,7 @@
 #include "platform/async/FrameLoop.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
+#include "ui/layout/Visibility.h"
 #include "ui/popups/IPopupController.h"
 
 namespace Com::Pelvanto::Nyra::Map {
@@ -77,12 +78,11 @@ void MapCameraManager::OnDrag(const PointerData& pointer) {
 }
 
 float MapCameraManager::MaxZoom() const {
-    return std::min(bounds->height, bounds->width / cam->Aspect()) / 2;
+    return CameraExtensions::LargestSizeWithin(*cam, *bounds);
 }
 
 Vec2 MapCameraManager::KeptInBounds(Vec2 position) const {
-    const Vec2 halfView = Vec2(cam->Aspect(), 1) * cam->OrthographicSize();
-    return glm::max(bounds->Min() + halfView, glm::min(position, bounds->Max() - halfView));
+    return CameraExtensions::KeptWithin(*cam, *bounds, position);
 }
 
 } // namespace Com::Pelvanto::Nyra::Map

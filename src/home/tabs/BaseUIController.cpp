@@ -6,6 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "ui/layout/Visibility.h"
 
 namespace Com::Pelvanto::Nyra::Dashboard::UI {
 
@@ -55,7 +56,7 @@ Task<> BaseUIController::SlideIn(Node& node, float width, bool left, int oldInde
 }
 
 float BaseUIController::ViewWidth(const Camera& camera) {
-    return camera.Aspect() * camera.OrthographicSize() * 2;
+    return CameraExtensions::OrthographicBounds(camera).width;
 }
 
 } // namespace Com::Pelvanto::Nyra::Dashboard::UI

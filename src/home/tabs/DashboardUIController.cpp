@@ -10,6 +10,7 @@
 #include "online/social/ISocialServices.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
+#include "ui/popups/MarketTab.h"
 #include "ui/popups/warning/WarningProperties.h"
 
 namespace Com::Pelvanto::Nyra::Dashboard::UI {
@@ -29,7 +30,7 @@ void DashboardUIController::Describe(Fields& fields) {
     fields.Required("tabGroup", tabGroup);
     fields.Required("views", views);
     fields.Required("viewPairs", viewPairs);
-    fields.Action("MarketClick", [this] { MarketClick(0); });
+    fields.Action("MarketClick", [this] { MarketClick(MarketTab::Gold); });
     fields.Action("SettingsClick", [this] { SettingsClick(); });
     fields.Action("WeeklyClick", [this] { WeeklyClick(); });
     fields.Action("AchievementClick", [this] { AchievementClick().Forget(); });
@@ -58,12 +59,7 @@ void DashboardUIController::SetViews() const {
 }
 
 void DashboardUIController::MarketClick(int market) const {
-    const Args args{{"market", market}};
-    if (popupController->IsPopupActive(PopupConstants::MarketPopup)) {
-        popupController->SendMessage(PopupConstants::MarketPopup, args);
-    } else {
-        popupController->OpenTop(PopupConstants::MarketPopup, args);
-    }
+    MarketTab::Show(*popupController, market);
 }
 
 void DashboardUIController::SettingsClick() const {

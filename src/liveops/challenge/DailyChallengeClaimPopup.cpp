@@ -4,18 +4,13 @@
 #include "core/analytics/AnalyticsConstants.h"
 #include "economy/boxes/BoxRewardView.h"
 #include "engagement/notifications/ILocalNotificationController.h"
+#include "engagement/notifications/NotificationIds.h"
 #include "liveops/challenge/IDailyChallengeManager.h"
 #include "platform/async/Wait.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/Fields.h"
 
 namespace Com::Pelvanto::Nyra::Popup::DailyChallenge {
-
-namespace {
-
-constexpr int ClaimNotification = 300;
-
-} // namespace
 
 NYRA_COMPONENT(DailyChallengeClaimPopup)
 
@@ -32,7 +27,7 @@ void DailyChallengeClaimPopup::Inject(Container& services) {
 Task<> DailyChallengeClaimPopup::Animate(const PopupSystem::PopupArgs& args) {
     const auto challenge = args.Get<LiveSystem::DailyChallengePtr>("dailyChallengeModel");
     BlockClicks();
-    localNotificationController->CancelNotification(ClaimNotification);
+    localNotificationController->CancelNotification(NotificationIds::ChallengeToClaim);
     rankText->GetNode().SetActive(challenge->rank.has_value());
     rankText->SetValues({challenge->rank ? std::to_string(*challenge->rank + std::int64_t{1}) : ""});
 

@@ -2,6 +2,7 @@
 
 #include "content/language/ILanguageController.h"
 #include "engagement/notifications/ILocalNotificationController.h"
+#include "engagement/notifications/NotificationIds.h"
 #include "online/account/IPlxAuthController.h"
 #include "online/account/IPlxCoreController.h"
 #include "online/backend/FirebaseWrapper.h"
@@ -14,7 +15,6 @@ using Revizidur::Plx::Auth::PlxAuthStatus;
 
 namespace {
 
-constexpr int PlayNotification = 400;
 constexpr int PlayNotificationDelay = 4 * 60 * 60;
 
 } // namespace
@@ -70,14 +70,14 @@ void DailyChallengeManager::OnChallengesUpdate() {
     if (std::ranges::any_of(allChallenges, &DailyChallengeModel::IsPlayable)) {
         SetNotification().OwnedBy(reminder);
     } else {
-        localNotificationController.CancelNotification(PlayNotification);
+        localNotificationController.CancelNotification(NotificationIds::ChallengeToPlay);
     }
 }
 
 Task<> DailyChallengeManager::SetNotification() {
     co_await WaitUntilNot(languageController.IsLanguageReady(), false);
     localNotificationController.ScheduleLocalNotification(
-        {.id = PlayNotification,
+        {.id = NotificationIds::ChallengeToPlay,
          .delay = PlayNotificationDelay,
          .title = languageController.GetText("DailyChallengePlayTitle"),
          .text = languageController.GetText("DailyChallengePlayText")});

@@ -2,7 +2,6 @@
 
 #include "content/audio/Sounds.h"
 #include "core/analytics/AnalyticsConstants.h"
-#include "core/util/TimeUtility.h"
 #include "liveops/events/EventModel.h"
 #include "liveops/events/SpecialEventDetailView.h"
 #include "platform/async/Wait.h"
@@ -12,6 +11,7 @@
 #include "progression/ILevelSystemController.h"
 #include "progression/clues/MiniGameListView.h"
 #include "progression/clues/SecretObjectFoundView.h"
+#include "ui/bars/TimeLeft.h"
 #include "ui/popups/panels/AnimatedFile.h"
 
 namespace Com::Pelvanto::Nyra::Popup::SpecialEventPopup {
@@ -52,9 +52,7 @@ Task<> SpecialEventPopup::OnOpening(PopupArgs args) {
     GetMiniGameData();
     episodeView->Initialize(episodeModel, *this, miniGameModelList);
     miniGameView->Initialize(storyModel, *this, miniGameModelList);
-    if (const auto* timeLeft = event->CalculatedTimeLeft()) {
-        timeLeft->Subscribe(WhileOpen(), [this](std::int64_t milliseconds) { OnTimer(milliseconds); });
-    }
+    Nyra::UI::ShowTimeLeft(WhileOpen(), timeText, event->CalculatedTimeLeft());
     file->ResetView();
     LogEvent(AnalyticsWaitingUserInput);
 }
@@ -112,12 +110,6 @@ void SpecialEventPopup::RefreshMiniGames() {
 
 void SpecialEventPopup::GetMiniGameData() {
     *miniGameModelList = levelSystemController->GetMiniGames(episodeModel);
-}
-
-void SpecialEventPopup::OnTimer(std::int64_t millisecondsLeft) {
-    if (millisecondsLeft > 0) {
-        timeText->SetText(Util::TimeUtility::StringifyEventTime(millisecondsLeft));
-    }
 }
 
 Task<> SpecialEventPopup::ShowDetails(Lifetime& opening) {

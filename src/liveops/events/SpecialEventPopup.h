@@ -46,7 +46,6 @@ public:
 
 private:
     void GetMiniGameData();
-    void OnTimer(std::int64_t millisecondsLeft);
     Task<> ShowDetails(Lifetime& opening);
     Task<> HideDetails(Lifetime& opening);
 

@@ -1,6 +1,7 @@
 #include "liveops/weekly/WeeklyScoreManager.h"
 
 #include "core/config/StoredJson.h"
+#include "core/util/ProjectConstants.h"
 #include "core/util/TimeParser.h"
 #include "core/util/TimeUtility.h"
 #include "economy/daily/DailyRewardManager.h"
@@ -43,7 +44,8 @@ WeeklyScoreManager::WeeklyScoreManager(Revizidur::Plx::Leaderboard::IPlxLeaderbo
 }
 
 std::string WeeklyScoreManager::LeaderboardId() const {
-    return SocialServices::LeaderboardConstants::GetLeaderboardId("Weekly_Best_Detectives");
+    return SocialServices::LeaderboardConstants::GetLeaderboardId(
+        Util::Constants::ProjectConstants::WeeklyLeaderboardId);
 }
 
 void WeeklyScoreManager::RefreshRank() {

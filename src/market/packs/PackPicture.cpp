@@ -4,6 +4,7 @@
 #include "content/images/UrlImageLoader.h"
 #include "core/util/PelvantoLogger.h"
 #include "platform/assets/AssetFields.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/Image.h"
 
 namespace Com::Pelvanto::Nyra::Market {
@@ -23,7 +24,7 @@ void PackPicture::ShowSprite(std::string_view atlas, std::string_view key) {
 void PackPicture::ShowIcon(const std::string& icon) {
     if (icon.empty()) {
         ShowSprite("PackImages", "Default");
-    } else if (icon.starts_with("http://") || icon.starts_with("https://")) {
+    } else if (Strings::IsWebAddress(icon)) {
         if (Request(icon)) {
             Show(urlImageLoader->GetImageFromUrl(icon)).OwnedBy(loading);
         }

@@ -7,6 +7,7 @@
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/GameManager.h"
+#include "core/util/Raise.h"
 #include "market/MarketManager.h"
 #include "market/checkout/PackCheckout.h"
 #include "platform/async/Wait.h"
@@ -77,7 +78,7 @@ Vec3 PackSeller::GetCurrencyPosition(Economy::CurrencyType) const {
 }
 
 Task<> PackSeller::RunSale(PackOrder order) {
-    const Finally blocked = Raise(gameManager->BlockAllClick());
+    const Finally blocked = Util::Raise(gameManager->BlockAllClick());
     const MarketPackType type = order.pack.marketPackType;
     const Payment payment = co_await (type == MarketPackType::Gold   ? BuyWithGold(order)
                                       : type == MarketPackType::Free ? BuyFree(order)
@@ -107,7 +108,7 @@ Task<Payment> PackSeller::BuyWithGold(PackOrder order) {
 }
 
 Task<Payment> PackSeller::BuyWithStore(PackOrder order) {
-    const Finally spinning = Raise(gameManager->ShowSmallLoading());
+    const Finally spinning = Util::Raise(gameManager->ShowSmallLoading());
     co_return co_await checkout->BuyWithStore(std::move(order));
 }
 
@@ -119,11 +120,6 @@ Task<> PackSeller::FlyItems(const MarketPackModel& pack) const {
         }
     }
     return WhenAll(std::move(flights));
-}
-
-Finally PackSeller::Raise(Observable<bool>& flag) const {
-    flag.Set(true);
-    return Finally(gameManager->Guard([&flag] { flag.Set(false); }));
 }
 
 } // namespace Com::Pelvanto::Nyra::Market

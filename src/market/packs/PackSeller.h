@@ -62,7 +62,6 @@ private:
     Task<Payment> BuyWithGold(PackOrder order);
     Task<Payment> BuyWithStore(PackOrder order);
     Task<> FlyItems(const MarketPackModel& pack) const;
-    Finally Raise(Observable<bool>& flag) const;
 
     Ref<Label> priceText;
     Ref<Button> buyButton;

@@ -4,13 +4,13 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 #include "ui/popups/BaseTweenAnimatedPopup.h"
+#include "ui/popups/MarketTab.h"
 
 namespace Com::Pelvanto::Nyra::Market {
 
 using PopupSystem::PopupArgs;
 
-/// The shop. The argument "market" names the tab, at the opening or in a message: 0 gold, 1 energy, 2 hints, 3 boxes,
-/// 4 boosters, 5 special packs.
+/// The shop. The argument "market" is a MarketTab, at the opening or in a message.
 class MarketPopup final : public PopupSystem::BaseTweenAnimatedPopup {
 public:
     void Describe(Fields& fields) override {
@@ -29,13 +29,14 @@ public:
     Task<> OnOpened(PopupArgs args) override {
         co_await BaseTweenAnimatedPopup::OnOpened(args);
         PlaySoundFx(SoundSystem::Sounds::Popup);
-        const int index = TabOf(args, GoldTab);
-        tabs->SetIndexAndForceNotify(index == SpecialTab && !tabs->Tab(index).HasPack() ? GoldTab : index);
+        const int index = TabOf(args, MarketTab::Gold);
+        tabs->SetIndexAndForceNotify(index == MarketTab::Special && !tabs->Tab(index).HasPack() ? MarketTab::Gold
+                                                                                                : index);
     }
 
     Task<> ProcessMessage(PopupArgs args) override {
         if (isStocked && IsOpen()) {
-            tabs->SetSelectedIndex(TabOf(args, BoxTab));
+            tabs->SetSelectedIndex(TabOf(args, MarketTab::Boxes));
         }
         return {};
     }
@@ -56,12 +57,8 @@ public:
     }
 
 private:
-    static constexpr int GoldTab = 0;
-    static constexpr int BoxTab = 3;
-    static constexpr int SpecialTab = 5;
-
     int TabOf(const PopupArgs& args, int fallback) const {
-        const int index = args.GetOr("market", fallback);
+        const int index = args.GetOr(MarketTab::Argument, fallback);
         return index >= 0 && index < tabs->TabCount() ? index : fallback;
     }
 

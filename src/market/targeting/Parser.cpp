@@ -1,11 +1,11 @@
 #include "market/targeting/Parser.h"
 
+#include "core/util/Prelude.h"
 #include "market/targeting/Condition.h"
+#include "platform/text/Strings.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace Com::Pelvanto::Nyra::Market {
@@ -24,14 +24,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
     if (text.starts_with('+')) {
         text.remove_prefix(1);
     }
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto read = std::from_chars(text.data(), end, number);
-    return read.ec == std::errc() && read.ptr == end ? std::optional(number) : std::nullopt;
-}
-
-bool Spells(std::string_view text, std::string_view word) {
-    return std::ranges::equal(text, word, {}, [](unsigned char letter) { return std::tolower(letter); });
+    return Strings::ParseNumber<Number>(text);
 }
 
 ConditionValue ParseLiteral(const std::string& text) {
@@ -41,8 +34,8 @@ ConditionValue ParseLiteral(const std::string& text) {
     if (const auto real = ParseNumber<float>(text)) {
         return *real;
     }
-    if (Spells(text, "true") || Spells(text, "false")) {
-        return Spells(text, "true");
+    if (Strings::EqualIgnoringCase(text, "true") || Strings::EqualIgnoringCase(text, "false")) {
+        return Strings::EqualIgnoringCase(text, "true");
     }
     return text;
 }

@@ -3,14 +3,15 @@
 #include "core/boot/GameManager.h"
 #include "core/config/StoredJson.h"
 #include "core/util/DateTimeHelper.h"
-#include "core/util/TimeFormatter.h"
 #include "core/util/TimeParser.h"
+#include "core/util/TimeUtility.h"
 #include "economy/balances/GoldSystem.h"
 #include "economy/balances/HintSystem.h"
 #include "economy/balances/StarSystem.h"
 #include "economy/energy/EnergySystem.h"
 #include "economy/inventory/InventorySystem.h"
 #include "market/store/IPurchaseController.h"
+#include "platform/text/Strings.h"
 #include "progression/ILevelSystemController.h"
 
 namespace Com::Pelvanto::Nyra::Market {
@@ -38,7 +39,7 @@ UserAttributesController::UserAttributesController(GoldSystem& goldSystem, Energ
 }
 
 void UserAttributesController::Dispose() {
-    profile.lastLoginDateStr = TimeFormatter::FormatDateTime(DateTimeHelper::GetTime());
+    profile.lastLoginDateStr = Util::TimeUtility::GetDefaultDateTime();
     Save();
     ConfigManager::Get().Save();
 }
@@ -96,7 +97,7 @@ void UserAttributesController::ReadDates() {
 
 void UserAttributesController::OnLevelCompleted(const LevelModel& level) {
     if (level.levelType == LevelType::DailyChallenge) {
-        profile.dailyChallengeStr = TimeFormatter::FormatDateTime(DateTimeHelper::GetTime());
+        profile.dailyChallengeStr = Util::TimeUtility::GetDefaultDateTime();
         Save();
     }
     if (level.levelType != LevelType::Story) {
@@ -105,8 +106,7 @@ void UserAttributesController::OnLevelCompleted(const LevelModel& level) {
 }
 
 void UserAttributesController::OnPurchaseFail(const FailReason& failure) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    if (!std::ranges::search(failure.reason, std::string_view("cancel"), {}, lower).empty()) {
+    if (Strings::ToLower(failure.reason).contains("cancel")) {
         Raise(profile.cancelled);
     }
 }

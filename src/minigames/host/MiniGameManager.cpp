@@ -4,11 +4,14 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/boot/GameManager.h"
 #include "core/util/DateTimeHelper.h"
+#include "core/util/PelvantoLogger.h"
+#include "core/util/ProjectConstants.h"
 #include "core/util/TimeFormatter.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "engagement/notifications/ILocalNotificationController.h"
+#include "engagement/notifications/NotificationIds.h"
+#include "gameplay/popups/TitleCard.h"
 #include "minigames/host/MiniGameKinds.h"
-#include "platform/async/Log.h"
 #include "platform/async/Wait.h"
 #include "platform/math/Math.h"
 #include "progression/ILevelSystemController.h"
@@ -32,8 +35,6 @@ namespace {
 constexpr double SettleSeconds = 0.1;
 /// How far the dialogs and the title card darken the game.
 constexpr float Dimming = 0.5882353F;
-constexpr float SpeedUpGoldPerSecond = 0.4F;
-constexpr int AnalysisNotificationId = 200;
 
 } // namespace
 
@@ -90,21 +91,11 @@ Task<> MiniGameManager::PlayScene(MiniGameModel model, int energyPaid) {
 Task<> MiniGameManager::StartMiniGameSequence(std::string title) {
     co_await Delay(SettleSeconds);
     co_await ShowMiniGameDialog(DialogType::PreMiniGame);
-    co_await ShowTitleCard(title);
+    co_await Gameplay::ShowTitleCard(*this, gameManager, title, {{"alpha", Dimming}});
     if (const std::optional<TutorialType> tutorial = MiniGameKinds::TutorialOf(activeMiniGameModel)) {
         PopupControllerExtensions::ShowTutorialPopup(popupController, *tutorial);
     }
     data.Play();
-}
-
-Task<> MiniGameManager::ShowTitleCard(std::string tag) {
-    const CompletionSource<> completed;
-    const bool opened =
-        co_await gameManager.ShowTimerPopup(tag, [completed] { completed.SetResult(); }, {{"alpha", Dimming}});
-    gameManager.ShowLoading().Set(false);
-    if (opened) {
-        co_await completed.GetTask();
-    }
 }
 
 void MiniGameManager::PlaySendAnalysis(MiniGameModel model, std::function<void()> refresh) {
@@ -114,7 +105,7 @@ void MiniGameManager::PlaySendAnalysis(MiniGameModel model, std::function<void()
     };
     store(MiniGameProps::EndDate, TimeFormatter::FormatDateTime(DateTimeHelper::GetTime().AddSeconds(duration)));
     store(MiniGameProps::SpeedUpCount, "1");
-    store(MiniGameProps::SpeedUpCost, fmt::to_string(duration * SpeedUpGoldPerSecond));
+    store(MiniGameProps::SpeedUpCost, fmt::to_string(duration * Util::Constants::ProjectConstants::TimeToGold));
     model.miniGameStatus = MiniGameStatus::Waiting;
     levelSystemController.SaveMiniGame(model);
     SetNotification(ToInt(duration));
@@ -123,14 +114,14 @@ void MiniGameManager::PlaySendAnalysis(MiniGameModel model, std::function<void()
 }
 
 void MiniGameManager::SetNotification(int seconds) {
-    localNotificationController.ScheduleLocalNotification({.id = AnalysisNotificationId,
+    localNotificationController.ScheduleLocalNotification({.id = NotificationIds::AnalysisComplete,
                                                            .delay = seconds,
                                                            .title = languageController.GetText("AnalysisCompleteTitle"),
                                                            .text = languageController.GetText("AnalysisCompleteText")});
 }
 
 void MiniGameManager::GiveUp(const std::exception_ptr& failure, int energyPaid) {
-    Log::Exception(failure);
+    PelvantoLogger::LogException(failure);
     gameManager.ShowLoading().Set(false);
     if (energyPaid > 0) {
         currencyHelper.AddCurrency(Economy::CurrencyType::Energy, static_cast<float>(energyPaid),

@@ -59,7 +59,6 @@ public:
 private:
     Task<> PlayScene(LevelSystem::MiniGameModel model, int energyPaid);
     Task<> StartMiniGameSequence(std::string title);
-    Task<> ShowTitleCard(std::string tag);
     void PlaySendAnalysis(LevelSystem::MiniGameModel model, std::function<void()> refresh);
     void SetNotification(int seconds);
     void GiveUp(const std::exception_ptr& failure, int energyPaid);

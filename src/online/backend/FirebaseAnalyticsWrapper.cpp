@@ -1,5 +1,7 @@
 #include "online/backend/FirebaseAnalyticsWrapper.h"
 
+#include "core/util/BoolText.h"
+
 #include <utility>
 
 namespace Com::Pelvanto::Nyra::Backend {
@@ -36,7 +38,7 @@ void FirebaseAnalyticsWrapper::SetConsent(bool consent) {
     for (const ConsentKind kind : EnumValues<ConsentKind>()) {
         analytics.SetConsent(kind, consent);
     }
-    analytics.SetUserProperty("allow_personalized_ads", consent ? "True" : "False");
+    analytics.SetUserProperty("allow_personalized_ads", std::string(Nyra::Util::BoolText(consent)));
     analytics.SetCollectionEnabled(consent);
 }
 

@@ -2,23 +2,11 @@
 
 #include "core/util/PelvantoLogger.h"
 #include "platform/storage/JsonText.h"
+#include "platform/text/Strings.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Com::Pelvanto::Nyra::Backend {
-
-namespace {
-
-template <class T>
-std::optional<T> ParseWhole(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
-}
-
-} // namespace
 
 Task<> FirebaseRemoteConfigWrapper::SetDefaults(IRemoteConfig::Values defaults) {
     if (!isFirebaseReady) {
@@ -42,7 +30,7 @@ Task<> FirebaseRemoteConfigWrapper::SetDefaults(IRemoteConfig::Values defaults) 
 }
 
 std::optional<bool> FirebaseRemoteConfigWrapper::ToBoolean(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    text = Strings::ToLower(std::move(text));
     if (text == "true" || text == "1") {
         return true;
     }
@@ -50,11 +38,11 @@ std::optional<bool> FirebaseRemoteConfigWrapper::ToBoolean(std::string text) {
 }
 
 std::optional<std::int64_t> FirebaseRemoteConfigWrapper::ToInteger(const std::string& text) {
-    return ParseWhole<std::int64_t>(text);
+    return Strings::ParseNumber<std::int64_t>(text);
 }
 
 std::optional<double> FirebaseRemoteConfigWrapper::ToDouble(const std::string& text) {
-    const auto value = ParseWhole<double>(text);
+    const auto value = Strings::ParseNumber<double>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 

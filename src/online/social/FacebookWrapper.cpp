@@ -1,5 +1,6 @@
 #include "online/social/FacebookWrapper.h"
 
+#include "core/util/JsonText.h"
 #include "platform/async/Wait.h"
 #include "platform/services/ServiceError.h"
 #include "platform/services/social/IFacebook.h"
@@ -54,10 +55,7 @@ Task<std::optional<std::string>> FacebookWrapper::ReadProfile(std::string field)
         co_return std::nullopt;
     }
     try {
-        const Json answer = co_await facebook.Get("/me?fields=" + field);
-        if (answer.contains(field) && answer[field].is_string()) {
-            co_return answer[field].get<std::string>();
-        }
+        co_return JsonHelper::FindText(co_await facebook.Get("/me?fields=" + field), field);
     } catch (const ServiceError&) {
         // The profile is a nicety: the caller goes on without it.
     }

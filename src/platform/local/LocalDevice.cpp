@@ -2,6 +2,7 @@
 
 #include "platform/async/Log.h"
 #include "platform/local/notifications/LocalNotificationCentre.h"
+#include "platform/text/Strings.h"
 
 namespace Platform {
 
@@ -11,7 +12,7 @@ constexpr const char* DeviceFact = "deviceId";
 constexpr size_t DeviceIdLength = 32;
 
 bool IsForDesktop(const std::string& address) {
-    return address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
+    return Strings::IsWebAddress(address) || address.starts_with("mailto:");
 }
 
 } // namespace

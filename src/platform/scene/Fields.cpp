@@ -1,6 +1,6 @@
 #include "platform/scene/Fields.h"
 
-#include <charconv>
+#include "platform/text/Strings.h"
 
 namespace Platform {
 namespace {
@@ -98,8 +98,9 @@ void ReadPlain(int& value, const Json& json, ReadContext& context) {
 void ReadPlain(std::int64_t& value, const Json& json, ReadContext& context) {
     // The keys of a map arrive as texts.
     const std::string text = json.is_string() ? json.get<std::string>() : json.dump();
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    Expect(error == std::errc() && end == text.data() + text.size(), "a whole number", json, context);
+    const auto number = Strings::ParseNumber<std::int64_t>(text);
+    Expect(number.has_value(), "a whole number", json, context);
+    value = number.value_or(0);
 }
 
 void ReadPlain(float& value, const Json& json, ReadContext& context) {

@@ -1,8 +1,7 @@
 #include "platform/text/RichText.h"
 
+#include "platform/text/Strings.h"
 #include "platform/text/Utf8.h"
-
-#include <charconv>
 
 namespace Platform {
 namespace {
@@ -10,16 +9,9 @@ namespace {
 constexpr std::size_t LongestTag = 80;
 constexpr float LargestSize = 2000;
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<float> ParseTagSize(std::string_view text, float base) {
     const bool relative = text.ends_with('%');
-    const auto number = ParseNumber<float>(text.substr(0, text.size() - (relative ? 1 : 0)));
+    const auto number = Strings::ParseNumber<float>(text.substr(0, text.size() - (relative ? 1 : 0)));
     if (!number || !(*number > 0)) {
         return std::nullopt;
     }
@@ -87,7 +79,7 @@ private:
         if (name != "sprite" && name != "sprite name") {
             return false;
         }
-        const auto index = ParseNumber<std::size_t>(value);
+        const auto index = Strings::ParseNumber<std::size_t>(value);
         for (std::size_t at = 0; at < sprites.size(); ++at) {
             if (sprites[at] && (at == index || sprites[at]->Name() == value)) {
                 Add(StyledCharacter::Object, sprites[at]);

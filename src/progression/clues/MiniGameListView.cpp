@@ -1,9 +1,9 @@
 #include "progression/clues/MiniGameListView.h"
 
 #include "core/boot/GameManager.h"
+#include "core/util/PelvantoLogger.h"
 #include "core/util/Raise.h"
 #include "engagement/survey/SurveyPromptManager.h"
-#include "platform/async/Log.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tweens.h"
@@ -51,7 +51,8 @@ void MiniGameListView::Initialize(const LevelSystem::StoryModel& storyModel,
     // A copy, since an entry may have the holder refill the list.
     const std::vector<LevelSystem::MiniGameModel> models = *miniGameModelList;
     if (models.size() > miniGames.size()) {
-        Log::Error(fmt::format("The clue list has room for {} of {} mini-games", miniGames.size(), models.size()));
+        PelvantoLogger::LogError(
+            fmt::format("The clue list has room for {} of {} mini-games", miniGames.size(), models.size()));
     }
     activeMiniGames.clear();
     for (size_t index = 0; index < miniGames.size(); ++index) {

@@ -9,6 +9,8 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/remote/RemoteConfigManager.h"
 #include "core/util/AtlasConstants.h"
+#include "core/util/CallOnce.h"
+#include "core/util/PelvantoLogger.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
 #include "platform/text/Label.h"
@@ -100,9 +102,7 @@ Task<> DialogPopup::OnClosing() {
 
 Task<> DialogPopup::OnClosed() {
     ResetView();
-    if (const auto completed = std::exchange(onCompleted, nullptr)) {
-        completed();
-    }
+    Util::CallOnce(onCompleted);
     return {};
 }
 
@@ -128,7 +128,7 @@ Task<> DialogPopup::LoadImages() {
                 co_await assetLoader->LoadSprite(Util::Constants::AtlasConstants::GetCharacterAtlas(name), name);
             characterImages[name] = sprite;
         } catch (...) {
-            Log::Exception(std::current_exception());
+            PelvantoLogger::LogException(std::current_exception());
         }
     }
 }

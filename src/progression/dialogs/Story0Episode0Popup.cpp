@@ -2,6 +2,7 @@
 
 #include "content/audio/Sounds.h"
 #include "core/remote/RemoteConfigManager.h"
+#include "core/util/CallOnce.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
 
@@ -39,9 +40,7 @@ Task<> Story0Episode0Popup::OnOpened(PopupArgs args) {
 }
 
 Task<> Story0Episode0Popup::OnClosed() {
-    if (const auto completed = std::exchange(onCompleted, nullptr)) {
-        completed();
-    }
+    Util::CallOnce(onCompleted);
     return {};
 }
 

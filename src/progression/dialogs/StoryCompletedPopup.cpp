@@ -1,6 +1,7 @@
 #include "progression/dialogs/StoryCompletedPopup.h"
 
 #include "content/audio/Sounds.h"
+#include "core/util/CallOnce.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
@@ -40,9 +41,7 @@ Task<> StoryCompletedPopup::OnOpened(PopupArgs args) {
 
 Task<> StoryCompletedPopup::OnClosed() {
     animations->SetActive(false);
-    if (const auto completed = std::exchange(onCompleted, nullptr)) {
-        completed();
-    }
+    Util::CallOnce(onCompleted);
     return {};
 }
 

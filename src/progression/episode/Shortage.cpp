@@ -1,6 +1,8 @@
 #include "progression/episode/Shortage.h"
 
 #include "core/analytics/AnalyticEvents.h"
+#include "ui/popups/MarketTab.h"
+#include "ui/popups/warning/WaysOut.h"
 
 namespace Com::Pelvanto::Nyra::StoryScreens::Shortage {
 
@@ -8,17 +10,6 @@ using namespace AnalyticsSystem;
 using namespace PopupSystem;
 
 namespace {
-
-constexpr int GoldTab = 0;
-constexpr int EnergyTab = 1;
-constexpr int BoosterTab = 4;
-
-WarningButton MarketButton(IPopupController& popups, int tab) {
-    return {.buttonType = WarningButtonType::Orange,
-            .action = [&popups, tab] { popups.OpenTop(PopupConstants::MarketPopup, {{"market", tab}}); },
-            .icon = "MarketIcon",
-            .tag = "market"};
-}
 
 WarningButton ContinueButton() {
     return {.buttonType = WarningButtonType::Orange, .tag = "continue"};
@@ -42,14 +33,14 @@ WarningProperties NoGold(IPopupController& popups) {
     return {.reason = "Episode Popup. No Gold.",
             .titleTag = "noGoldTitle",
             .descriptionTag = "noGoldDescription",
-            .buttons = {MarketButton(popups, GoldTab), ContinueButton(), CloseButton()}};
+            .buttons = {WaysOut::ToMarket(popups, MarketTab::Gold), ContinueButton(), CloseButton()}};
 }
 
 WarningProperties NoBooster(IPopupController& popups) {
     return {.reason = "Episode Popup. No Booster",
             .titleTag = "noBoosterTitle",
             .descriptionTag = "noBoosterDescription",
-            .buttons = {MarketButton(popups, BoosterTab), ContinueButton()}};
+            .buttons = {WaysOut::ToMarket(popups, MarketTab::Boosters), ContinueButton()}};
 }
 
 WarningProperties NoEnergy(IPopupController& popups, std::function<void()> playAd) {
@@ -58,7 +49,7 @@ WarningProperties NoEnergy(IPopupController& popups, std::function<void()> playA
     return {.reason = "Episode Popup. No Energy.",
             .titleTag = "noEnergyTitle",
             .descriptionTag = "noEnergyAdDescription",
-            .buttons = {video, MarketButton(popups, EnergyTab), CloseButton()}};
+            .buttons = {video, WaysOut::ToMarket(popups, MarketTab::Energy), CloseButton()}};
 }
 
 WarningProperties NoEnergyNotification(IPopupController& popups, std::function<void()> allowNotifications) {
@@ -67,7 +58,7 @@ WarningProperties NoEnergyNotification(IPopupController& popups, std::function<v
     return {.reason = "Episode Popup. No Energy. Notification.",
             .titleTag = "noEnergyTitle",
             .descriptionTag = "noEnergyNotificationDescription",
-            .buttons = {allow, MarketButton(popups, EnergyTab), CloseButton()}};
+            .buttons = {allow, WaysOut::ToMarket(popups, MarketTab::Energy), CloseButton()}};
 }
 
 } // namespace Com::Pelvanto::Nyra::StoryScreens::Shortage

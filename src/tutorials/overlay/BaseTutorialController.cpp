@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/util/PelvantoLogger.h"
 #include "platform/async/Wait.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -102,7 +103,7 @@ void BaseTutorialController::GoTo(int number) {
         Step(number);
     } catch (...) {
         // A tutorial that has lost its screen must not hold the player.
-        Log::Exception(std::current_exception());
+        PelvantoLogger::LogException(std::current_exception());
         tutorialObjects.onCompleted("Skip");
     }
 }

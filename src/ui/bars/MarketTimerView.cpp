@@ -1,7 +1,7 @@
 #include "ui/bars/MarketTimerView.h"
 
-#include "core/util/TimeUtility.h"
 #include "platform/scene/Fields.h"
+#include "ui/bars/TimeLeft.h"
 
 namespace Com::Pelvanto::Nyra::UI {
 
@@ -13,20 +13,12 @@ void MarketTimerView::Describe(Fields& fields) {
 
 void MarketTimerView::Set(const Observable<std::int64_t>* calculatedTimeLeft) {
     Dispose();
-    if (calculatedTimeLeft) {
-        calculatedTimeLeft->Subscribe(timer, [this](std::int64_t timeLeft) { OnTimer(timeLeft); });
-    }
+    ShowTimeLeft(timer, timeText, calculatedTimeLeft);
     SetActive(calculatedTimeLeft != nullptr);
 }
 
 void MarketTimerView::Hide() {
     Set(nullptr);
-}
-
-void MarketTimerView::OnTimer(std::int64_t timeLeft) {
-    if (timeLeft > 0) {
-        timeText->SetText(Util::TimeUtility::StringifyEventTime(timeLeft));
-    }
 }
 
 } // namespace Com::Pelvanto::Nyra::UI

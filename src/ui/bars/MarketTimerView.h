@@ -18,8 +18,6 @@ public:
     void Dispose() { timer.Reset(); }
 
 private:
-    void OnTimer(std::int64_t timeLeft);
-
     Ref<Label> timeText;
     Lifetime timer;
 };

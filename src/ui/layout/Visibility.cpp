@@ -35,4 +35,13 @@ Rect CameraExtensions::OrthographicBounds(const Camera& camera) {
     return Rect::FromCenter(camera.GetNode().Position(), Vec2(camera.Aspect(), 1) * 2.0F * camera.OrthographicSize());
 }
 
+float CameraExtensions::LargestSizeWithin(const Camera& camera, const Rect& bounds) {
+    return std::min(bounds.height, bounds.width / camera.Aspect()) / 2;
+}
+
+Vec2 CameraExtensions::KeptWithin(const Camera& camera, const Rect& bounds, Vec2 position) {
+    const Vec2 halfView = OrthographicBounds(camera).Size() / 2.0F;
+    return glm::max(bounds.Min() + halfView, glm::min(position, bounds.Max() - halfView));
+}
+
 } // namespace Com::Pelvanto::Nyra

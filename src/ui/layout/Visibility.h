@@ -22,6 +22,10 @@ bool IsVisible(const Node& node, const Camera& camera);
 namespace CameraExtensions {
 /// The part of the world that an orthographic camera sees.
 Rect OrthographicBounds(const Camera& camera);
+/// The largest orthographic size at which it sees nothing beyond `bounds`.
+float LargestSizeWithin(const Camera& camera, const Rect& bounds);
+/// The nearest place to `position` from which it sees nothing beyond `bounds`.
+Vec2 KeptWithin(const Camera& camera, const Rect& bounds, Vec2 position);
 } // namespace CameraExtensions
 
 } // namespace Com::Pelvanto::Nyra

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupController.h"
 
 #include "content/assets/IAssetLoader.h"
+#include "core/util/PelvantoLogger.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/World.h"
 #include "ui/popups/PopupConfig.h"
@@ -43,7 +44,7 @@ Task<Result> PopupController::OpenTopAsync(std::string key, PopupArgs args, bool
             popup = co_await Create(key);
         }
     } catch (...) {
-        Log::Exception(std::current_exception());
+        PelvantoLogger::LogException(std::current_exception());
         co_return std::nullopt;
     }
     if (scene != scenesLoaded) {
@@ -279,7 +280,7 @@ Task<bool> PopupController::Attempt(std::function<Task<>()> step) {
         co_await step();
         co_return true;
     } catch (...) {
-        Log::Exception(std::current_exception());
+        PelvantoLogger::LogException(std::current_exception());
         co_return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "ui/popups/IPopupController.h"
+#include "ui/popups/MarketTab.h"
 #include "ui/popups/PopupConstants.h"
 #include "ui/topbar/TopCanvasLayout.h"
 #include "ui/topbar/flights/AddAnimation.h"
@@ -19,11 +20,6 @@ namespace PopupConstants = PopupSystem::PopupConstants;
 namespace {
 
 constexpr double LayoutCheckInterval = 0.1;
-
-constexpr int GoldTab = 0;
-constexpr int EnergyTab = 1;
-constexpr int HintTab = 2;
-constexpr int BoxTab = 3;
 
 } // namespace
 
@@ -42,9 +38,9 @@ void TopCanvas::Describe(Fields& fields) {
     fields.Required("hintBuyAnimator", hintBuyAnimator);
     fields.Required("doubleGoldAnimator", doubleGoldAnimator);
     fields.Required("inventoryBuyAnimator", inventoryBuyAnimator);
-    fields.Action("GoldClick", [this] { MarketClick(GoldTab); });
-    fields.Action("EnergyClick", [this] { MarketClick(EnergyTab); });
-    fields.Action("HintClick", [this] { MarketClick(HintTab); });
+    fields.Action("GoldClick", [this] { MarketClick(MarketTab::Gold); });
+    fields.Action("EnergyClick", [this] { MarketClick(MarketTab::Energy); });
+    fields.Action("HintClick", [this] { MarketClick(MarketTab::Hints); });
     fields.Action("InventoryClick", [this] { InventoryClick(); });
 }
 
@@ -124,17 +120,12 @@ Task<> TopCanvas::AnimateInventory(CurrencyType currency, int amount, Vec3 posit
 }
 
 void TopCanvas::MarketClick(int market) {
-    const Revizidur::PopupSystem::PopupArgs args{{"market", market}};
-    if (popupController->IsPopupActive(PopupConstants::MarketPopup)) {
-        popupController->SendMessage(PopupConstants::MarketPopup, args);
-    } else {
-        popupController->OpenTop(PopupConstants::MarketPopup, args);
-    }
+    MarketTab::Show(*popupController, market);
 }
 
 void TopCanvas::InventoryClick() {
     if (popupController->IsPopupActive(PopupConstants::MarketPopup)) {
-        MarketClick(BoxTab);
+        MarketClick(MarketTab::Boxes);
     } else if (!popupController->IsPopupActive(PopupConstants::InventoryPopup)) {
         popupController->OpenTop(PopupConstants::InventoryPopup);
     }

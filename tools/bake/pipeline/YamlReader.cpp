@@ -1,11 +1,11 @@
 #include "bake/pipeline/YamlReader.h"
 
 #include "bake/pipeline/SourceError.h"
+#include "platform/text/Strings.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -15,21 +15,14 @@ namespace {
 
 constexpr std::string_view PlainScalarTag = "?";
 
-template <class Number>
-std::optional<Number> Parse(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
 Json ConvertPlainScalar(const std::string& text) {
     if (text == "true" || text == "false") {
         return text == "true";
     }
-    if (const auto whole = Parse<std::int64_t>(text)) {
+    if (const auto whole = Platform::Strings::ParseNumber<std::int64_t>(text)) {
         return *whole;
     }
-    if (const auto fraction = Parse<float>(text); fraction && std::isfinite(*fraction)) {
+    if (const auto fraction = Platform::Strings::ParseNumber<float>(text); fraction && std::isfinite(*fraction)) {
         return *fraction;
     }
     return text;

@@ -3,6 +3,7 @@
 #include "content/language/LanguageBase.h"
 #include "core/analytics/AnalyticsConstants.h"
 #include "core/boot/GameManager.h"
+#include "core/util/Raise.h"
 #include "economy/collection/CollectionSystem.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "economy/views/RewardRow.h"
@@ -69,8 +70,7 @@ Task<> SubCategoryView::ClaimClick(Lifetime& /*shown*/) {
     const Debt debt =
         currencyHelper->Owe(set.rewardItems, AnalyticsSystem::AnalyticsConstants::AnalyticsCollection, set.subCategory);
 
-    gameManager->BlockAllClick().Set(true);
-    const Finally unblock([&game = *gameManager] { game.BlockAllClick().Set(false); });
+    const Finally blocked = Util::Raise(gameManager->BlockAllClick());
     co_await rewardRow->FlyToTopBar();
     debt.Settle();
     co_await Delay(PauseAfterGrant);

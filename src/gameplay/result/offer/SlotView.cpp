@@ -3,8 +3,8 @@
 #include "content/assets/IAssetLoader.h"
 #include "content/audio/ISoundController2d.h"
 #include "content/audio/Sounds.h"
-#include "core/util/AtlasConstants.h"
 #include "economy/currency/CurrencyExtensions.h"
+#include "economy/views/CurrencyIcon.h"
 #include "platform/async/Finally.h"
 #include "platform/async/Wait.h"
 #include "platform/inject/Container.h"
@@ -16,7 +16,6 @@
 namespace Com::Pelvanto::Nyra::Gameplay {
 
 using namespace Economy;
-using namespace Util::Constants;
 
 namespace {
 
@@ -69,8 +68,7 @@ Task<> SlotView::Tween(CancellationToken token) {
 
 Task<> SlotView::LoadSprites() {
     for (const RewardItem& candidate : std::vector(possibleItems)) {
-        const std::string name = AtlasConstants::GetCurrencyName(EnumName(candidate.currency));
-        sprites[candidate.currency] = co_await assetLoader->LoadSprite(AtlasConstants::Common, name);
+        sprites[candidate.currency] = co_await LoadCurrencyIcon(*assetLoader, candidate.currency);
     }
     for (const SlotItem& item : items) {
         ShowSprite(item);

@@ -7,6 +7,7 @@
 #include "content/language/NumberExtension.h"
 #include "core/boot/GameManager.h"
 #include "core/util/AtlasConstants.h"
+#include "core/util/Raise.h"
 #include "economy/currency/CurrencyExtensions.h"
 #include "gameplay/scoring/LevelCompleteStatus.h"
 #include "platform/async/Finally.h"
@@ -90,8 +91,7 @@ void BaseRewardItemView::FinalView() {
 }
 
 Task<> BaseRewardItemView::BonusReward(float amount, Economy::Debt debt, Ref<Image> image) {
-    gameManager->BlockAllClick().Set(true);
-    const Finally unblock([&game = *gameManager] { game.BlockAllClick().Set(false); });
+    const Finally blocked = Util::Raise(gameManager->BlockAllClick());
     co_await Delay(PauseBeforeFlight);
     co_await FlyHere(image);
     debt.Settle();

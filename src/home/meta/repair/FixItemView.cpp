@@ -5,8 +5,8 @@
 #include "content/language/NumberExtension.h"
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsConstants.h"
-#include "core/util/AtlasConstants.h"
 #include "economy/currency/CurrencyHelper.h"
+#include "economy/views/CurrencyIcon.h"
 #include "home/meta/repair/MetaGameLevelModelExtensions.h"
 #include "platform/scene/Fields.h"
 #include "platform/text/Label.h"
@@ -17,7 +17,6 @@
 namespace Com::Pelvanto::Nyra::MetaGame {
 
 using namespace AnalyticsSystem;
-using namespace Util::Constants;
 using Economy::CurrencyType;
 
 namespace {
@@ -68,8 +67,7 @@ Task<> FixItemView::Spend(const LevelSystem::MetaGameObjectModel& object) {
 Task<> FixItemView::LoadImage() {
     icon->SetSprite(nullptr);
     icon->SetEnabled(false);
-    icon->SetSprite(co_await assetLoader->LoadSprite(AtlasConstants::Common,
-                                                     AtlasConstants::GetCurrencyName(EnumName(Currency()))));
+    icon->SetSprite(co_await Economy::LoadCurrencyIcon(*assetLoader, Currency()));
     icon->SetEnabled(true);
 }
 

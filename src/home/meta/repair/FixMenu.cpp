@@ -8,7 +8,9 @@
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/Canvas.h"
+#include "ui/popups/MarketTab.h"
 #include "ui/popups/warning/WarningProperties.h"
+#include "ui/popups/warning/WaysOut.h"
 
 namespace Com::Pelvanto::Nyra::MetaGame {
 
@@ -23,9 +25,6 @@ constexpr float HangingHeight = 50;
 constexpr float GapToObject = 80;
 constexpr float GapToEdge = 40;
 constexpr float TriangleOverlap = 2.6F;
-constexpr int GoldMarket = 0;
-constexpr int BoxMarket = 3;
-constexpr double ContinueBlockSeconds = 0.2;
 
 } // namespace
 
@@ -38,7 +37,8 @@ void FixMenu::Describe(Fields& fields) {
     fields.Required("triangle", triangle);
     fields.Required("fixItemPool", fixItemPool);
     fields.Action("Fix", [this] { Fix().Forget(); });
-    fields.Action("BoxMarket", [this] { OpenMarket(BoxMarket).Forget(); });
+    fields.Action("BoxMarket",
+                  [this] { WaysOut::CloseAndOpenMarket(*this, *popupController, MarketTab::Boxes).Forget(); });
 }
 
 void FixMenu::Inject(Container& services) {
@@ -144,8 +144,7 @@ WarningProperties FixMenu::WarningFor(const std::vector<CurrencyType>& missing) 
     using enum WarningButtonType;
     const auto close = Guard([this] { popupController->Close(); });
     const WarningButton ok{.buttonType = Green, .action = close, .tag = "ok"};
-    const WarningButton story{
-        .buttonType = Orange, .action = Guard([this] { ContinueStoryClick().Forget(); }), .tag = "continue"};
+    const WarningButton story = WaysOut::CloseToStory(*popupController, *gameManager);
     const auto warning = [](const char* reason, const std::string& tagStem, std::vector<WarningButton> buttons) {
         return WarningProperties{.reason = reason,
                                  .titleTag = tagStem + "Title",
@@ -154,25 +153,13 @@ WarningProperties FixMenu::WarningFor(const std::vector<CurrencyType>& missing) 
                                  .buttons = std::move(buttons)};
     };
     if (missing == std::vector{CurrencyType::Gold}) {
-        const WarningButton market{Orange, Guard([this] { OpenMarket(GoldMarket).Forget(); }), "MarketIcon", "market"};
+        const WarningButton market = WaysOut::CloseToMarket(*popupController, *gameManager, MarketTab::Gold);
         return warning("Fix Menu. No Gold.", "noGold", {market, story, {.buttonType = Close, .action = close}});
     }
     if (std::ranges::count(missing, CurrencyType::Star) > 0) {
         return warning("Fix Menu. No Star.", "noStarWarning", {ok, story});
     }
     return warning("Fix Menu. No Resource", "metaGameObjectWarning", {ok, story});
-}
-
-Task<> FixMenu::OpenMarket(int market) {
-    co_await popupController->CloseAsync();
-    popupController->OpenTop(PopupConstants::MarketPopup, {{"market", market}});
-}
-
-Task<> FixMenu::ContinueStoryClick() {
-    const Finally blocked = Util::Raise(gameManager->BlockAllClick());
-    popupController->CloseAll();
-    gameManager->OpenStory();
-    co_await Delay(ContinueBlockSeconds);
 }
 
 } // namespace Com::Pelvanto::Nyra::MetaGame

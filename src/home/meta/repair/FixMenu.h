@@ -52,8 +52,6 @@ private:
     Task<> Pay(ObjectModel object);
     Task<> Refuse(ObjectModel object);
     PopupSystem::WarningProperties WarningFor(const std::vector<Economy::CurrencyType>& missing);
-    Task<> OpenMarket(int market);
-    Task<> ContinueStoryClick();
 
     Ref<Node> itemsParent;
     Ref<Revizidur::LanguageSystem::LanguageBase> itemName;

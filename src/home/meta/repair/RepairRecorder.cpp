@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/util/BoolText.h"
 #include "economy/debts/DebtLedger.h"
 #include "liveops/weekly/IWeeklyScoreManager.h"
 #include "liveops/weekly/WeeklyScoreConstants.h"
@@ -17,7 +18,7 @@ namespace {
 EventFields Attempt(const MetaGameObjectModel& object, bool paid, const ILevelSystemController& levels) {
     return {{AnalyticEvents::Progression0, std::to_string(object.levelId)},
             {AnalyticEvents::Progression1, std::to_string(object.id)},
-            {AnalyticEvents::BoolValue, paid ? "True" : "False"},
+            {AnalyticEvents::BoolValue, Util::BoolText(paid)},
             {AnalyticEvents::Other, levels.GetStoryProgressLog()}};
 }
 

@@ -1,8 +1,8 @@
 #include "ui/topbar/flights/InventoryFlights.h"
 
 #include "content/assets/IAssetLoader.h"
-#include "core/util/AtlasConstants.h"
 #include "core/util/PelvantoLogger.h"
+#include "economy/views/CurrencyIcon.h"
 #include "platform/async/Wait.h"
 #include "platform/inject/Container.h"
 
@@ -35,9 +35,8 @@ Task<> InventoryFlights::Prepare(Ref<ParticleSystem> particles, Economy::Currenc
 }
 
 Task<SpritePtr> InventoryFlights::LoadIcon(Economy::CurrencyType currency, CancellationToken token) {
-    using namespace Util::Constants::AtlasConstants;
     try {
-        co_return co_await assetLoader->LoadSprite(Common, GetCurrencyName(EnumName(currency)), token);
+        co_return co_await Economy::LoadCurrencyIcon(*assetLoader, currency, token);
     } catch (const OperationCancelled&) {
         throw;
     } catch (const std::exception&) {
