@@ -1,5 +1,5 @@
-#include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "core/flow/GameManager.h"
 #include "driver/Levels.h"
 #include "economy/balances/GoldSystem.h"
 #include "economy/balances/HintSystem.h"

@@ -1,5 +1,5 @@
-#include "core/boot/GameManager.h"
 #include "core/config/AdsUtility.h"
+#include "core/flow/GameManager.h"
 #include "economy/balances/GoldSystem.h"
 #include "economy/balances/HintSystem.h"
 #include "engagement/prompts/PromotionManager.h"

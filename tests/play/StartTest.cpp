@@ -1,4 +1,4 @@
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/privacy/PrivacyPolicyManager.h"
 #include "support/GameTest.h"
 #include "ui/popups/BasePopupExtended.h"

@@ -1,5 +1,5 @@
-#include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "core/flow/GameManager.h"
 #include "core/util/TimeFormatter.h"
 #include "driver/Levels.h"
 #include "economy/balances/GoldSystem.h"

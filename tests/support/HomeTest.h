@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "core/flow/GameManager.h"
 #include "economy/currency/CurrencyHelper.h"
 #include "home/tabs/DashboardTabGroup.h"
 #include "platform/scene/World.h"

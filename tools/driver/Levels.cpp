@@ -2,7 +2,7 @@
 
 #include "content/touch/PointerExtensions.h"
 #include "core/analytics/AnalyticsConstants.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "driver/GameSession.h"
 #include "driver/Sight.h"
 #include "economy/boosters/BoosterSystem.h"

@@ -1,6 +1,6 @@
 #include "driver/Sight.h"
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "driver/GameSession.h"
 #include "platform/local/screens/StandInPromptView.h"
 #include "platform/render/Camera.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/language/LanguageConfig.h"
+#include "content/language/SystemLanguageExtension.h"
 #include "platform/async/Observable.h"
 
 #include <map>
@@ -24,6 +25,8 @@ public:
     virtual const Observable<bool>& IsLanguageReady() const = 0;
     /// Notifies whenever a table has taken the place of the last one.
     virtual const Observable<SystemLanguage>& Language() const = 0;
+    /// The two letters of the current language.
+    std::string LanguageCode() const { return std::string(SystemLanguageExtension::ToIsoString(Language().Value())); }
     /// Null until the texts are ready.
     virtual const LanguageConfig* GetLanguageConfig() const = 0;
 

@@ -2,7 +2,6 @@
 
 #include "content/assets/IAssetLoader.h"
 #include "content/language/ILanguageController.h"
-#include "content/language/SystemLanguageExtension.h"
 #include "platform/assets/AssetFields.h"
 #include "platform/ui/Image.h"
 
@@ -22,7 +21,7 @@ void LanguageImage::Inject(Container& services) {
 }
 
 void LanguageImage::UpdateText() {
-    SetText(std::string(SystemLanguageExtension::ToIsoString(languageController->Language().Value())));
+    SetText(languageController->LanguageCode());
 }
 
 void LanguageImage::SetText(std::string code) {

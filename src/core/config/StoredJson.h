@@ -22,6 +22,12 @@ std::optional<T> Load(std::string_view key) {
     }
 }
 
+/// Like Load, with an empty T in place of nothing.
+template <class T>
+T LoadOrEmpty(std::string_view key) {
+    return Load<T>(key).value_or(T());
+}
+
 template <class T>
 void Save(std::string_view key, const T& value) {
     ConfigManager::Get().SetString(key, Revizidur::JsonHelper::JsonExtensions::ToJson(value));

@@ -2,8 +2,7 @@
 
 #include "content/audio/IMusicController.h"
 #include "content/language/ILanguageController.h"
-#include "content/language/SystemLanguageExtension.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/JsonExtensions.h"
 #include "core/util/PelvantoLogger.h"
 #include "platform/assets/AssetFields.h"
@@ -76,8 +75,7 @@ Task<> IntroManager::Begin() {
 
 void IntroManager::LoadSubtitlesFromTextAsset(const TextAsset& textAsset) {
     auto list = Revizidur::JsonHelper::JsonExtensions::ParseJson<IntroSubtitleList>(textAsset.text);
-    subtitles =
-        list.localizedTexts[std::string(SystemLanguageExtension::ToIsoString(languageController->Language().Value()))];
+    subtitles = list.localizedTexts[languageController->LanguageCode()];
 }
 
 void IntroManager::DisplaySubtitle(float currentTime) {

@@ -1,5 +1,4 @@
 #include "content/language/ILanguageController.h"
-#include "content/language/SystemLanguageExtension.h"
 #include "core/privacy/BasePrivacyPolicyPopup.h"
 #include "core/remote/RemoteConfigManager.h"
 #include "platform/scene/Fields.h"
@@ -30,7 +29,7 @@ public:
 private:
     std::string PolicyText() const {
         const auto& policy = remoteConfigManager->RemoteConfig().privacyPolicy;
-        const std::string code(SystemLanguageExtension::ToIsoString(languageController->Language().Value()));
+        const std::string code = languageController->LanguageCode();
         return policy && policy->text.contains(code) ? policy->text.at(code)
                                                      : languageController->GetText("privacyPolicy");
     }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace Revizidur::JsonHelper {
@@ -25,7 +24,7 @@ JsonMembers JsonMembers::Writing(Json& object) {
 
 const Json* JsonMembers::Find(std::string_view name) const {
     for (const auto& [key, value] : source->get_ref<const Json::object_t&>()) {
-        if (!value.is_null() && Detail::EqualIgnoringCase(key, name)) {
+        if (!value.is_null() && Strings::EqualIgnoringCase(key, name)) {
             return &value;
         }
     }
@@ -76,11 +75,6 @@ std::int64_t Integer(const Json& json, std::int64_t lowest, std::int64_t highest
         Reject(json, "a whole number in range");
     }
     return number.get<std::int64_t>();
-}
-
-bool EqualIgnoringCase(std::string_view left, std::string_view right) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(left, right, {}, lower, lower);
 }
 
 } // namespace Detail

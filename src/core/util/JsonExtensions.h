@@ -4,6 +4,7 @@
 #include "platform/async/DateTime.h"
 #include "platform/async/Enum.h"
 #include "platform/storage/JsonText.h"
+#include "platform/text/Strings.h"
 
 #include <concepts>
 #include <optional>
@@ -75,7 +76,6 @@ namespace Detail {
 /// A number, or the text of one.
 Json Number(const Json& json);
 std::int64_t Integer(const Json& json, std::int64_t lowest, std::int64_t highest);
-bool EqualIgnoringCase(std::string_view left, std::string_view right);
 
 template <class T>
 concept Map = requires { typename T::mapped_type; };
@@ -133,7 +133,7 @@ struct JsonForm<T> {
 
     static void Read(const Json& json, T& value) {
         for (const T known : EnumValues<T>()) {
-            if (json.is_string() && Detail::EqualIgnoringCase(json.get_ref<const std::string&>(), EnumName(known))) {
+            if (json.is_string() && Strings::EqualIgnoringCase(json.get_ref<const std::string&>(), EnumName(known))) {
                 value = known;
                 return;
             }

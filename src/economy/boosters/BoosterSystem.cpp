@@ -80,7 +80,7 @@ void BoosterSystem::SpendBoosters(std::string_view additional) {
 }
 
 void BoosterSystem::Load() {
-    const auto stored = StoredJson::Load<StoredBoosters>(BoosterPrefs).value_or(StoredBoosters());
+    const auto stored = StoredJson::LoadOrEmpty<StoredBoosters>(BoosterPrefs);
     for (const BoosterType type : StoredOrder) {
         BoosterRecord& record = boosters.at(IndexOf(type));
         record = stored.ValueOr(type);

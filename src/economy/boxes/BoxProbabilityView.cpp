@@ -59,7 +59,7 @@ void BoxProbabilityView::ShowTable(ItemType boxType, float x) {
     }
     basicBox->SetActive(false);
     premiumBox->SetActive(false);
-    itemProbabilitiesPanel->SetAnchoredPosition({x, itemProbabilitiesPanel->AnchoredPosition().y});
+    itemProbabilitiesPanel->SetAnchoredX(x);
     scrollRect->StopMovement();
     content->SetAnchoredPosition({0, 0});
     SetActive(true);

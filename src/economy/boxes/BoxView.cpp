@@ -4,7 +4,7 @@
 #include "content/language/LanguageBase.h"
 #include "content/language/NumberExtension.h"
 #include "core/analytics/AnalyticsConstants.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "economy/boxes/BoxMarketWarning.h"
 #include "economy/inventory/InventorySystem.h"
 #include "platform/inject/Container.h"

@@ -14,9 +14,9 @@ using Util::FindBy;
 CollectionSystem::CollectionSystem(const CollectionData& data,
                                    Revizidur::LanguageSystem::ILanguageController& languageController)
     : languageController(languageController), collectionData(data),
-      unlockedItems(StoredJson::Load<Ids>(CollectionPrefs).value_or(Ids())),
-      claimedSubCategories(StoredJson::Load<Ids>(CollectionClaimedPrefs).value_or(Ids())),
-      justUnlockedItems(StoredJson::Load<Ids>(JustUnlockedCollectionPrefs).value_or(Ids())) {
+      unlockedItems(StoredJson::LoadOrEmpty<Ids>(CollectionPrefs)),
+      claimedSubCategories(StoredJson::LoadOrEmpty<Ids>(CollectionClaimedPrefs)),
+      justUnlockedItems(StoredJson::LoadOrEmpty<Ids>(JustUnlockedCollectionPrefs)) {
     for (CollectionModel& collection : collectionData.collections) {
         for (SubCollectionModel& set : collection.subCollections) {
             set.category = collection.category;

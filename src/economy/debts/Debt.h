@@ -21,8 +21,6 @@ public:
         }
     }
 
-    bool IsOwed() const { return payment && payment->IsPending(); }
-
 private:
     friend class DebtLedger;
 

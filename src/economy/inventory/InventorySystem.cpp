@@ -47,7 +47,7 @@ bool InventorySystem::Spend(ItemType itemType, int quantity, std::string_view re
 }
 
 void InventorySystem::Reload() {
-    const auto stored = StoredJson::Load<StoredInventory>(InventoryPrefs).value_or(StoredInventory());
+    const auto stored = StoredJson::LoadOrEmpty<StoredInventory>(InventoryPrefs);
     for (const ItemType itemType : CurrencyConstants::AllItems()) {
         inventory.Set(itemType, stored.ValueOr(itemType));
     }

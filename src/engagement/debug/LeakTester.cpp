@@ -1,7 +1,7 @@
 #include "engagement/debug/LeakTester.h"
 
-#include "core/boot/GameManager.h"
 #include "core/boot/ProjectInstaller.h"
+#include "core/flow/GameManager.h"
 #include "platform/app/DesktopLoop.h"
 #include "platform/app/Engine.h"
 #include "platform/async/TimeSource.h"

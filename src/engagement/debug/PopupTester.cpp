@@ -1,7 +1,7 @@
 #include "engagement/debug/PopupTester.h"
 
 #include "content/downloads/MetaAssetDownloader.h"
-#include "core/boot/DashboardOpenStatus.h"
+#include "core/flow/DashboardOpenStatus.h"
 #include "core/util/PelvantoLogger.h"
 #include "economy/daily/DailyRewardData.h"
 #include "gameplay/scoring/LevelCompleteStatus.h"

@@ -1,6 +1,6 @@
 #include "engagement/prompts/PromotionManager.h"
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/DateTimeHelper.h"
 #include "engagement/prompts/StoryPosition.h"
 #include "market/MarketManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/boot/DashboardOpenStatus.h"
+#include "core/flow/DashboardOpenStatus.h"
 #include "core/util/Prelude.h"
 #include "platform/async/Task.h"
 

@@ -6,11 +6,10 @@
 #include "content/language/ILanguageController.h"
 #include "content/language/LanguageBase.h"
 #include "content/language/LanguageConfig.h"
-#include "content/language/SystemLanguageExtension.h"
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "core/flow/GameManager.h"
 #include "core/util/BoolText.h"
 #include "engagement/links/ShareHelper.h"
 #include "engagement/links/StoreHelper.h"
@@ -61,9 +60,11 @@ void SettingsPopup::Describe(Fields& fields) {
     fields.Action("TutorialClick", [this] { TutorialClick(); });
     fields.Action("LoginClick", [this] { LoginClick(); });
     fields.Action("IntroClick", [this] { IntroClick(); });
-    fields.Action("PrivacyPolicyClick", [this] { OpenPage(WebPages::PrivacyPolicy, LanguageCode(), "Privacy Click"); });
-    fields.Action("TermsAndConditionsClick",
-                  [this] { OpenPage(WebPages::TermsAndConditions, LanguageCode(), "Terms Click"); });
+    fields.Action("PrivacyPolicyClick",
+                  [this] { OpenPage(WebPages::PrivacyPolicy, languageController->LanguageCode(), "Privacy Click"); });
+    fields.Action("TermsAndConditionsClick", [this] {
+        OpenPage(WebPages::TermsAndConditions, languageController->LanguageCode(), "Terms Click");
+    });
     fields.Action("FacebookClick", [this] { OpenPage(WebPages::Facebook, {}, "Facebook Click"); });
     fields.Action("InstagramClick", [this] { OpenPage(WebPages::Instagram, {}, "Instagram Click"); });
     fields.Action("YoutubeClick", [this] { OpenPage(WebPages::Youtube, {}, "Youtube Click"); });
@@ -81,7 +82,8 @@ Task<> SettingsPopup::OnOpening(PopupArgs args) {
     musicButton->SetIsOnWithoutNotify(musicController->Enabled());
     soundButton->SetIsOnWithoutNotify(soundController->Enabled());
     tutorialButton->SetIsOnWithoutNotify(Util::TutorialUtility::ShowTutorials());
-    languageController->Language().Subscribe(WhileOpen(), [this] { languageText->SetTag(LanguageCode()); });
+    languageController->Language().Subscribe(WhileOpen(),
+                                             [this] { languageText->SetTag(languageController->LanguageCode()); });
     SetFacebook();
 }
 
@@ -195,10 +197,6 @@ void SettingsPopup::ButtonAnimation() {
 
 void SettingsPopup::Report(std::string_view control) {
     analyticsManager->LogEvent(AnalyticEvents::Settings, {{AnalyticEvents::Other, control}});
-}
-
-std::string_view SettingsPopup::LanguageCode() const {
-    return Revizidur::LanguageSystem::SystemLanguageExtension::ToIsoString(languageController->Language().Value());
 }
 
 } // namespace Com::Pelvanto::Nyra::Settings

@@ -51,7 +51,6 @@ private:
     /// Makes the button that was just pressed swell for a moment.
     static void ButtonAnimation();
     void Report(std::string_view control);
-    std::string_view LanguageCode() const;
 
     Ref<UI::SwitchButton> soundButton;
     Ref<UI::SwitchButton> musicButton;

@@ -18,7 +18,7 @@ SurveyPromptManager::SurveyPromptManager(IPopupController& popupController,
                                          const ILevelSystemController& levelSystemController,
                                          const SurveyData& surveyData)
     : popupController(popupController), levelSystemController(levelSystemController), surveyData(surveyData),
-      completedSurveys(StoredJson::Load<std::set<std::string>>(CompletedSurveys).value_or(std::set<std::string>())) {
+      completedSurveys(StoredJson::LoadOrEmpty<std::set<std::string>>(CompletedSurveys)) {
     StoredJson::Save(CompletedSurveys, completedSurveys);
     // Only now, because a change of scene drops a survey that still waits in the queue.
     popupController.OnPopupOpen().Subscribe(*this, [this](const PopupData& data) {

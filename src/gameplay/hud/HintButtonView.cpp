@@ -3,7 +3,7 @@
 #include "content/audio/ISoundController2d.h"
 #include "content/audio/Sounds.h"
 #include "core/analytics/AnalyticsConstants.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "economy/balances/HintSystem.h"
 #include "economy/boosters/CurrencyModifierSystem.h"
 #include "platform/async/Wait.h"

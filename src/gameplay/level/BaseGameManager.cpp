@@ -3,7 +3,7 @@
 #include "content/audio/Sounds.h"
 #include "content/camera/BlurEffect.h"
 #include "content/camera/CameraBounds.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/PelvantoLogger.h"
 #include "core/util/ProjectConstants.h"
 #include "core/util/Raise.h"

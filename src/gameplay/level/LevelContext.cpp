@@ -1,6 +1,6 @@
 #include "gameplay/level/LevelContext.h"
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/ProjectConstants.h"
 #include "economy/boosters/BoosterSystem.h"
 #include "progression/ILevelSystemController.h"

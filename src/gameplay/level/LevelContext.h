@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/boot/DashboardOpenStatus.h"
+#include "core/flow/DashboardOpenStatus.h"
 #include "economy/currency/CurrencyType.h"
 #include "progression/models/EpisodeModel.h"
 #include "progression/models/LevelModel.h"

@@ -2,8 +2,8 @@
 
 #include "content/language/ILanguageController.h"
 #include "core/analytics/AnalyticsConstants.h"
-#include "core/boot/GameManager.h"
 #include "core/config/AdsUtility.h"
+#include "core/flow/GameManager.h"
 #include "core/remote/RemoteConfigManager.h"
 #include "core/util/PelvantoLogger.h"
 #include "core/util/ProjectConstants.h"

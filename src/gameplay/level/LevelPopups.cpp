@@ -1,7 +1,7 @@
 #include "gameplay/level/LevelPopups.h"
 
-#include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "core/flow/GameManager.h"
 #include "gameplay/popups/TitleCard.h"
 #include "progression/ILevelSystemController.h"
 #include "progression/features/ProgressFeatureManager.h"

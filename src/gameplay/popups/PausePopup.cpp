@@ -1,7 +1,7 @@
 #include "gameplay/popups/PausePopup.h"
 
 #include "content/audio/Sounds.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/scene/Fields.h"
 #include "ui/popups/warning/WarningProperties.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/boot/DashboardOpenStatus.h"
+#include "core/flow/DashboardOpenStatus.h"
 #include "ui/popups/BaseTweenAnimatedPopup.h"
 
 namespace Com::Pelvanto::Nyra::Gameplay {

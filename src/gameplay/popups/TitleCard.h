@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 
 namespace Com::Pelvanto::Nyra::Gameplay {
 

@@ -1,7 +1,7 @@
 #include "gameplay/result/LevelFinishedPopupBase.h"
 
 #include "content/audio/Sounds.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/remote/RemoteConfigManager.h"
 #include "core/util/DateTimeHelper.h"
 #include "core/util/PelvantoLogger.h"

@@ -1,7 +1,7 @@
 #include "home/arrival/DashboardManager.h"
 
-#include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "core/flow/GameManager.h"
 #include "core/util/PelvantoLogger.h"
 #include "engagement/notifications/INotificationManager.h"
 #include "engagement/notifications/PushPayload.h"

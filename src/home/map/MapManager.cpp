@@ -2,7 +2,7 @@
 
 #include "content/assets/IAtlasLoader.h"
 #include "content/camera/CameraBounds.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "home/arrival/DashboardManager.h"
 #include "home/map/MapCameraManager.h"
 #include "home/map/MapClickController.h"

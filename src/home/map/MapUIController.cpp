@@ -1,7 +1,7 @@
 #include "home/map/MapUIController.h"
 
-#include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "core/flow/GameManager.h"
 #include "liveops/challenge/IDailyChallengeManager.h"
 #include "platform/async/Wait.h"
 #include "platform/render/Camera.h"

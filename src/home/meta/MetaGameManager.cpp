@@ -1,7 +1,7 @@
 #include "home/meta/MetaGameManager.h"
 
-#include "core/boot/GameManager.h"
 #include "core/config/TutorialUtility.h"
+#include "core/flow/GameManager.h"
 #include "core/util/PelvantoLogger.h"
 #include "core/util/Raise.h"
 #include "home/arrival/DashboardManager.h"

@@ -3,7 +3,7 @@
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsConstants.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/Raise.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"

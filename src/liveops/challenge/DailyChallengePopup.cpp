@@ -76,7 +76,7 @@ void DailyChallengePopup::ShowChallenges() {
     }
     const float side = std::trunc((GetNode().Size().x - RowWidth) / 2);
     group->SetPadding({.left = side, .top = TopPadding, .right = side});
-    content->SetAnchoredPosition({0, content->AnchoredPosition().y});
+    content->SetAnchoredX(0);
 }
 
 } // namespace Com::Pelvanto::Nyra::Popup::DailyChallenge

@@ -2,7 +2,7 @@
 
 #include "content/downloads/StoryAssetDownloader.h"
 #include "content/images/AssetLoaderExtensions.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "economy/boosters/BoosterSystem.h"
 #include "online/leaderboards/views/DailyChallengeLeaderboardPanel.h"
 #include "online/leaderboards/views/LeaderboardPlayerView.h"

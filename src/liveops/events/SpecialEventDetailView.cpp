@@ -31,7 +31,7 @@ void SpecialEventDetailView::ResetView() {
     detailsGroup->SetBlocksRaycasts(false);
     generalGroup->SetAlpha(1);
     generalGroup->SetBlocksRaycasts(true);
-    GetNode().SetAnchoredPosition({0, GetNode().AnchoredPosition().y});
+    GetNode().SetAnchoredX(0);
 }
 
 Task<> SpecialEventDetailView::OpenMoveAnimation() {

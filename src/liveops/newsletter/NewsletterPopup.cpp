@@ -2,7 +2,6 @@
 
 #include "content/images/UrlImageLoader.h"
 #include "content/language/ILanguageController.h"
-#include "content/language/SystemLanguageExtension.h"
 #include "core/analytics/AnalyticsConstants.h"
 #include "core/util/PelvantoLogger.h"
 #include "liveops/newsletter/NewsletterModel.h"
@@ -15,7 +14,6 @@
 namespace Com::Pelvanto::Nyra::Popup::NewsletterPopup {
 
 using namespace AnalyticsSystem::AnalyticsConstants;
-using Revizidur::LanguageSystem::SystemLanguageExtension::ToIsoString;
 
 namespace {
 
@@ -42,7 +40,7 @@ Task<> NewsletterPopup::OnOpening(PopupSystem::PopupArgs args) {
     co_await BasePromptPopup::OnOpening(args);
     PushLayout(TopBar::TopCanvasViewLayout::None);
     const auto& news = args.Get<LiveSystem::Newsletter::NewsletterModel>("newsletterModel");
-    const auto text = news.descriptions.find(std::string(ToIsoString(languageController->Language().Value())));
+    const auto text = news.descriptions.find(languageController->LanguageCode());
     const bool hasText = text != news.descriptions.end();
     description->SetText(hasText ? text->second : "");
     defaultDescription->SetActive(!hasText);

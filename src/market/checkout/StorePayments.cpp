@@ -21,7 +21,7 @@ namespace {
 using Orders = std::map<std::string, PackOrder>;
 
 Orders LoadOrders() {
-    return StoredJson::Load<Orders>(OpenOrders).value_or(Orders());
+    return StoredJson::LoadOrEmpty<Orders>(OpenOrders);
 }
 
 void OpenOrder(const PackOrder& order) {

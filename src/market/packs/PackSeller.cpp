@@ -6,7 +6,7 @@
 #include "content/language/NumberExtension.h"
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/Raise.h"
 #include "market/MarketManager.h"
 #include "market/checkout/PackCheckout.h"

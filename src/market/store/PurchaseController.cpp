@@ -16,8 +16,7 @@ namespace {
 constexpr double StartDelaySeconds = 0.1;
 
 std::set<std::string> LoadSettled() {
-    return StoredJson::Load<std::set<std::string>>(PreferencesConstants::SettledPurchases)
-        .value_or(std::set<std::string>());
+    return StoredJson::LoadOrEmpty<std::set<std::string>>(PreferencesConstants::SettledPurchases);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ void BaseMarketTab::ScrollToStart() const {
     // The row is anchored in the middle, where it stays when it fits.
     Layout::Rebuild(*content);
     const float overhang = std::max(content->Size().x * content->LocalScale().x - content->Parent()->Size().x, 0.0F);
-    content->SetAnchoredPosition({overhang / 2, content->AnchoredPosition().y});
+    content->SetAnchoredX(overhang / 2);
 }
 
 } // namespace Com::Pelvanto::Nyra::Market

@@ -1,7 +1,7 @@
 #include "market/targeting/UserAttributesController.h"
 
-#include "core/boot/GameManager.h"
 #include "core/config/StoredJson.h"
+#include "core/flow/GameManager.h"
 #include "core/util/DateTimeHelper.h"
 #include "core/util/TimeParser.h"
 #include "core/util/TimeUtility.h"
@@ -31,7 +31,7 @@ UserAttributesController::UserAttributesController(GoldSystem& goldSystem, Energ
                                                    IPurchaseController& purchaseController)
     : goldSystem(goldSystem), energySystem(energySystem), hintSystem(hintSystem), starSystem(starSystem),
       inventorySystem(inventorySystem), levelSystemController(levelSystemController), gameManager(gameManager),
-      profile(StoredJson::Load<UserAttributesData>(UserAttributesPrefs).value_or(UserAttributesData())) {
+      profile(StoredJson::LoadOrEmpty<UserAttributesData>(UserAttributesPrefs)) {
     gameManager.OnPostLoadInitialize().SubscribeOnce(*this, [this] { Initialize(); });
     // The store replays and restores purchases while the game is still loading.
     purchaseController.OnPurchase().Subscribe(*this, [this] { Raise(profile.purchased); });

@@ -2,7 +2,7 @@
 
 #include "content/language/ILanguageController.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/DateTimeHelper.h"
 #include "core/util/PelvantoLogger.h"
 #include "core/util/ProjectConstants.h"

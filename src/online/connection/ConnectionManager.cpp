@@ -2,7 +2,7 @@
 
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/PelvantoLogger.h"
 #include "online/account/IPlxAuthController.h"
 #include "online/account/IPlxCoreController.h"

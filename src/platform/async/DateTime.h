@@ -44,7 +44,6 @@ public:
     DateTime ToUtc() const;
 
     constexpr DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
-    constexpr DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
     constexpr DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
     constexpr DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
 

@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-/// A list that reports every change.
+/// A list that reports what is replaced or removed.
 template <class T>
 class ObservableList {
 public:
@@ -18,10 +18,7 @@ public:
     const std::vector<T>& Items() const { return items; }
     bool Contains(const T& item) const { return std::ranges::find(items, item) != items.end(); }
 
-    void Add(T item) {
-        items.push_back(item);
-        added.Publish(item);
-    }
+    void Add(T item) { items.push_back(std::move(item)); }
 
     void Replace(size_t index, T item) {
         const T old = std::exchange(items.at(index), item);
@@ -44,21 +41,12 @@ public:
         return found;
     }
 
-    /// Reports each item as removed.
-    void Clear() {
-        while (!items.empty()) {
-            RemoveAt(items.size() - 1);
-        }
-    }
-
-    const Subject<T>& Added() const { return added; }
     const Subject<T>& Removed() const { return removed; }
     /// The old item and the new one.
     const Subject<T, T>& Replaced() const { return replaced; }
 
 private:
     std::vector<T> items;
-    Subject<T> added;
     Subject<T> removed;
     Subject<T, T> replaced;
 };

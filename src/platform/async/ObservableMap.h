@@ -15,8 +15,6 @@ public:
 
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
-    size_t Count() const { return entries.size(); }
-    bool Contains(const Key& key) const { return Find(key) != nullptr; }
 
     /// Null when absent. Valid until the next change.
     const Value* Find(const Key& key) const {
@@ -47,24 +45,10 @@ public:
         return true;
     }
 
-    /// Reports each entry as removed.
-    void Clear() {
-        while (!entries.empty()) {
-            Remove(entries.back().first);
-        }
-    }
-
     const Subject<Key, Value>& Added() const { return added; }
     const Subject<Key, Value>& Removed() const { return removed; }
     /// The key, the old value and the new one.
     const Subject<Key, Value, Value>& Replaced() const { return replaced; }
-
-    /// Calls `handler` after a change of any kind.
-    void SubscribeToChanges(Lifetime& lifetime, const std::function<void()>& handler) const {
-        added.Subscribe(lifetime, handler);
-        removed.Subscribe(lifetime, handler);
-        replaced.Subscribe(lifetime, handler);
-    }
 
 private:
     std::vector<Entry> entries;

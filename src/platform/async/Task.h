@@ -92,9 +92,6 @@ public:
         }
     }
 
-    void SetException(std::exception_ptr failure) const { state->Finish(std::move(failure)); }
-    void SetCancelled() const { SetException(std::make_exception_ptr(OperationCancelled())); }
-
 private:
     std::shared_ptr<Detail::TaskState<T>> state = std::make_shared<Detail::TaskState<T>>();
 };

@@ -29,7 +29,6 @@ public:
     constexpr std::int64_t Ticks() const { return ticks; }
     constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
     constexpr double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
 

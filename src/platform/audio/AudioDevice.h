@@ -19,7 +19,6 @@ public:
 
     /// Quiets everything, as it does by itself while the application is paused. Playback goes on.
     void SetMuted(bool value);
-    bool IsMuted() const { return muted; }
 
 private:
     struct Native;

@@ -21,9 +21,7 @@ public:
     /// Stops what is playing.
     void SetClip(AudioClipPtr value);
 
-    bool Loop() const { return loop; }
     void SetLoop(bool value);
-    float Volume() const { return volume; }
     void SetVolume(float value) { volume = value; }
     /// Makes it follow one of the mixer's levels.
     void SetOutput(std::shared_ptr<const AudioMixer> outputMixer, std::string_view parameter);

@@ -39,10 +39,6 @@ void Input::TurnWheel(float notches) {
     onWheel.Publish(notches * WheelNotch);
 }
 
-void Input::PressBack() {
-    onBack.Publish();
-}
-
 void Input::Announce(int finger, FingerPhase phase) {
     const FingerEvent event{finger, phase, Position(finger)};
     onFinger.Publish(event);

@@ -34,7 +34,6 @@ public:
     void CancelTouches();
     /// Positive notches turn the wheel up.
     void TurnWheel(float notches);
-    void PressBack();
 
     bool IsDown(int finger) const { return fingers.at(finger).down; }
     /// Where the finger is, or was last.
@@ -45,7 +44,6 @@ public:
     const Subject<FingerEvent>& AfterFinger() const { return afterFinger; }
     /// `WheelNotch` for each notch.
     const Subject<float>& OnWheel() const { return onWheel; }
-    const Subject<>& OnBack() const { return onBack; }
 
 private:
     struct Finger {
@@ -59,7 +57,6 @@ private:
     Subject<FingerEvent> onFinger;
     Subject<FingerEvent> afterFinger;
     Subject<float> onWheel;
-    Subject<> onBack;
 };
 
 } // namespace Platform

@@ -41,11 +41,7 @@ void InputPump::Handle(const SDL_Event& event) {
     case SDL_FINGERUP:
         HandleTouch(event.tfinger);
         break;
-    case SDL_KEYDOWN:
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-            input.PressBack();
-        }
-        break;
+
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             Cancel();

@@ -1,7 +1,6 @@
 #include "platform/math/Random.h"
 
 #include <bit>
-#include <numbers>
 #include <random>
 
 namespace Platform {
@@ -33,11 +32,6 @@ float RandomGenerator::Value() {
 int RandomGenerator::Range(int min, int max) {
     const auto span = static_cast<std::uint64_t>(std::max<std::int64_t>(std::int64_t{max} - min, 0));
     return static_cast<int>(min + static_cast<std::int64_t>(Next() * span >> 32U));
-}
-
-Vec2 RandomGenerator::InsideUnitCircle() {
-    const float angle = Range(0.0F, 2 * std::numbers::pi_v<float>);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
 Random::Random() : Random(MachineSeed()) {}

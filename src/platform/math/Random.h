@@ -22,7 +22,6 @@ public:
     /// From `min` up to, and not including, `max`; `min` when the range is empty.
     int Range(int min, int max);
     float Range(float min, float max) { return LerpUnclamped(min, max, Value()); }
-    Vec2 InsideUnitCircle();
 
     /// Throws when there are no items.
     template <class Items>

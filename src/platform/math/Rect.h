@@ -26,7 +26,6 @@ struct Rect {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
 
-    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
 
     Rect Intersection(const Rect& other) const {
         const Vec2 min = glm::max(Min(), other.Min());
@@ -35,6 +34,13 @@ struct Rect {
 
     Rect Union(const Rect& other) const {
         return FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
+
+    /// The upright rectangle around this one's corners, once `move` has carried each of them somewhere else.
+    template <class Move>
+    Rect Mapped(Move move) const {
+        const auto corner = [&](Vec2 fraction) { return FromCenter(move(At(fraction)), {}); };
+        return corner({0, 0}).Union(corner({0, 1})).Union(corner({1, 0})).Union(corner({1, 1}));
     }
 
     bool operator==(const Rect&) const = default;

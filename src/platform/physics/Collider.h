@@ -10,9 +10,6 @@ class Collider final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void SetBox(Vec2 value) { size = value; }
-    void SetOffset(Vec2 value) { offset = value; }
-
     /// In the world, and good also while the node is inactive.
     Rect Bounds() const;
 

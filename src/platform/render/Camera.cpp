@@ -1,6 +1,5 @@
 #include "platform/render/Camera.h"
 
-#include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/World.h"
@@ -32,12 +31,6 @@ void Camera::FindAll(std::vector<Camera*>& cameras) {
     });
 }
 
-Camera* Camera::Main() {
-    const std::vector<Camera*> cameras = All();
-    const auto found = std::ranges::find_if(cameras, &Camera::main);
-    return found == cameras.end() ? nullptr : *found;
-}
-
 void Camera::Describe(Fields& fields) {
     fields.Optional("depth", depth);
     fields.Optional("layers", cullingMask);
@@ -46,11 +39,10 @@ void Camera::Describe(Fields& fields) {
     fields.Optional("size", orthographicSize);
     fields.Optional("perspective", perspective);
     fields.Optional("fieldOfView", fieldOfView);
-    fields.Optional("main", main);
 }
 
 Rect Camera::PixelRect() const {
-    return PixelRect(target ? target->Size() : Screen::Get().Size());
+    return PixelRect(Screen::Get().Size());
 }
 
 Rect Camera::PixelRect(Vec2 targetSize) const {

@@ -4,13 +4,10 @@
 #include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Platform {
-
-class RenderTexture;
 
 struct Ray {
     Vec3 origin;
@@ -25,8 +22,6 @@ public:
     static std::vector<Camera*> All();
     /// The same, into a list that is used again.
     static void FindAll(std::vector<Camera*>& cameras);
-    /// The first of them that is marked `main`, or null.
-    static Camera* Main();
 
     void Describe(Fields& fields) override;
 
@@ -45,19 +40,12 @@ public:
     const Rect& ViewportRect() const { return viewport; }
     void SetViewportRect(const Rect& value) { viewport = value; }
 
-    /// When set, it draws into this texture instead of the screen.
-    const std::shared_ptr<RenderTexture>& TargetTexture() const { return target; }
-    void SetTargetTexture(std::shared_ptr<RenderTexture> value) { target = std::move(value); }
-
     bool IsOrthographic() const { return !perspective; }
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float value) { orthographicSize = value; }
-    /// From the bottom of the view to its top, in degrees.
-    float FieldOfView() const { return fieldOfView; }
-    void SetFieldOfView(float value) { fieldOfView = value; }
 
-    /// Its viewport on the screen, or on its target texture if it has one.
+    /// Its viewport on the screen.
     Rect PixelRect() const;
     Rect PixelRect(Vec2 targetSize) const;
     float PixelWidth() const { return PixelRect().width; }
@@ -81,11 +69,10 @@ private:
     LayerMask cullingMask;
     std::optional<Color> background;
     Rect viewport{0, 0, 1, 1};
-    std::shared_ptr<RenderTexture> target;
     bool perspective = false;
     float orthographicSize = 6;
+    /// From the bottom of the view to its top, in degrees.
     float fieldOfView = 60;
-    bool main = false;
 };
 
 } // namespace Platform

@@ -19,10 +19,6 @@ public:
     void SetTint(Color value) { tint = value; }
 
     bool RaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
-    bool Greyscale() const { return greyscale; }
-    void SetGreyscale(bool value) { greyscale = value; }
-    void SetBlend(Blend value) { blend = value; }
 
     /// The size that a layout should give it. Cheap enough to ask every frame.
     virtual float PreferredWidth() const { return 0; }

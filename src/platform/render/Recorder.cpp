@@ -2,7 +2,6 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 
@@ -30,13 +29,6 @@ std::vector<Pass> Recorder::Snapshot(std::span<Camera* const> viewers, Vec2 targ
 
 std::span<const Pass> Recorder::RecordScreen() {
     Camera::FindAll(cameras);
-    for (Camera* camera : cameras) {
-        if (camera->TargetTexture()) {
-            camera->TargetTexture()->Capture({&camera, 1});
-        }
-    }
-    std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });
-
     const Vec2 size = Screen::Get().Size();
     passes.resize(cameras.size() + 1);
     RecordCameras(cameras, size);

@@ -13,8 +13,7 @@ public:
     /// One pass for each camera, in the order given, for a target of `targetSize` pixels.
     static std::vector<Pass> Snapshot(std::span<Camera* const> viewers, Vec2 targetSize);
 
-    /// Everything on the screen: the cameras, then the overlays. A camera that has a target texture is captured into
-    /// that instead. The passes are good until the next call.
+    /// Everything on the screen: the cameras, then the overlays. The passes are good until the next call.
     std::span<const Pass> RecordScreen();
 
 private:

@@ -17,7 +17,6 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Vec2 Size() const { return Vec2(width, height); }
-    float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
     void Resize(int newWidth, int newHeight) {
         width = std::max(newWidth, 1);
         height = std::max(newHeight, 1);

@@ -11,7 +11,6 @@ class SpriteMask final : public Drawable {
 public:
     void Describe(Fields& fields) override;
 
-    const SpritePtr& GetSprite() const { return sprite; }
     void SetSprite(SpritePtr value) { sprite = std::move(value); }
 
     bool IsMask() const override { return true; }

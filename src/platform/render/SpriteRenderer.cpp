@@ -15,7 +15,6 @@ void SpriteRenderer::Describe(Fields& fields) {
     fields.Optional("color", color);
     fields.Optional("size", size);
     fields.Optional("flipX", flipX);
-    fields.Optional("flipY", flipY);
     fields.Optional("greyscale", greyscale);
     fields.Optional("blend", blend);
     fields.Optional("maskInteraction", maskInteraction);
@@ -31,9 +30,7 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 Rect SpriteRenderer::Bounds() const {
-    const Rect local = LocalBounds();
-    const auto corner = [&](Vec2 fraction) { return Rect::FromCenter(GetNode().ToWorld({local.At(fraction), 0}), {}); };
-    return corner({0, 0}).Union(corner({0, 1})).Union(corner({1, 0})).Union(corner({1, 1}));
+    return LocalBounds().Mapped([this](Vec2 point) { return GetNode().ToWorld({point, 0}); });
 }
 
 void SpriteRenderer::Draw(DrawList& list) {

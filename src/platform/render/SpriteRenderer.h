@@ -16,8 +16,6 @@ public:
     void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }
     void SetAlpha(float value) { color.a = value; }
-    void SetFlipX(bool value) { flipX = value; }
-    void SetFlipY(bool value) { flipY = value; }
     void SetBlend(Blend value) { blend = value; }
     void SetGreyscale(bool value) { greyscale = value; }
 
@@ -35,14 +33,13 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
+    Vec2 Flip() const { return {flipX ? -1 : 1, 1}; }
     Rect UnflippedRect() const;
 
     SpritePtr sprite;
     Color color{1, 1, 1, 1};
     Vec2 size;
     bool flipX = false;
-    bool flipY = false;
     bool greyscale = false;
     Blend blend = Blend::Normal;
     MaskInteraction maskInteraction = MaskInteraction::None;

@@ -104,12 +104,6 @@ void Node::Destroy() {
     World::Get().DestroyLater(*this);
 }
 
-void Node::DestroyChildren() {
-    for (const auto& child : children) {
-        child->Destroy();
-    }
-}
-
 void Node::SetActive(bool value) {
     if (activeSelf != value) {
         activeSelf = value;

@@ -53,12 +53,10 @@ public:
     void SetParent(Node& newParent, bool keepWorldPosition = false);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
     /// Destroys the node and all below it at the end of the frame.
     void Destroy();
-    void DestroyChildren();
 
     /// Calls `visit` with this node and all below it, parents first. It must not change the tree.
     template <class Visit>
@@ -170,6 +168,8 @@ public:
     /// From the anchors' own pivot to the node's.
     Vec2 AnchoredPosition() const { return pose.position; }
     void SetAnchoredPosition(Vec2 value);
+    void SetAnchoredX(float x) { SetAnchoredPosition({x, pose.position.y}); }
+    void SetAnchoredY(float y) { SetAnchoredPosition({pose.position.x, y}); }
     /// How much larger the rectangle is than the space between its anchors.
     Vec2 SizeDelta() const { return pose.sizeDelta; }
     void SetSizeDelta(Vec2 value);

@@ -53,14 +53,7 @@ void Node::SetOffsets(Vec2 min, Vec2 max) {
 }
 
 Rect Node::WorldRect() const {
-    Vec2 min(std::numeric_limits<float>::max());
-    Vec2 max = -min;
-    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec2 point = ToWorld(Vec3(LocalRect().At(corner), 0));
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    return Rect::FromCorners(min, max);
+    return LocalRect().Mapped([this](Vec2 point) { return ToWorld({point, 0}); });
 }
 
 void Node::TouchLayout() {

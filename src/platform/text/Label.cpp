@@ -81,17 +81,6 @@ void Label::SetStyle(const TextStyle& value) {
     }
 }
 
-void Label::SetFontSize(float value) {
-    TextStyle resized = style;
-    resized.size = value;
-    SetStyle(resized);
-}
-
-void Label::SetSprites(std::vector<SpritePtr> value) {
-    sprites = std::move(value);
-    Invalidate();
-}
-
 void Label::SetWarp(Warp value) {
     warp = std::move(value);
     cache.layout.reset();

@@ -29,10 +29,6 @@ public:
 
     const TextStyle& Style() const { return style; }
     void SetStyle(const TextStyle& value);
-    float FontSize() const { return style.size; }
-    void SetFontSize(float value);
-    void SetOutlineColor(Color value) { outlineColor = value; }
-    void SetSprites(std::vector<SpritePtr> value);
 
     /// In code points, tags not counted.
     int CharacterCount() const;

@@ -70,9 +70,7 @@ void Animator::OnUpdate() {
 
 void Animator::Enter(std::string name) {
     time = 0;
-    if (const std::string left = std::exchange(current, std::move(name)); !left.empty()) {
-        stateExited.Publish(left);
-    }
+    current = std::move(name);
 }
 
 void Animator::Show(const State& state, float at) {

@@ -28,7 +28,6 @@ public:
 
     /// Empty when a state has ended and named no next one.
     const std::string& CurrentState() const { return current; }
-    const Subject<std::string>& StateExited() const { return stateExited; }
 
 private:
     struct Track {
@@ -69,7 +68,6 @@ private:
     std::string current;
     float time = 0;
     std::map<const Node*, RestPose> restPoses;
-    Subject<std::string> stateExited;
 };
 
 } // namespace Platform

@@ -96,10 +96,6 @@ Sequence Sequence::AppendCallback(std::function<void()> action) const {
     return Append(Tween(std::make_shared<Callback>(std::move(action))));
 }
 
-Sequence Sequence::InsertCallback(float at, std::function<void()> action) const {
-    return Insert(at, Tween(std::make_shared<Callback>(std::move(action))));
-}
-
 std::shared_ptr<Sequence::Timeline> Sequence::LockTimeline() const {
     return std::static_pointer_cast<Timeline>(Lock());
 }

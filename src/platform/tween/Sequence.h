@@ -17,7 +17,6 @@ public:
     Sequence Insert(float at, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(std::function<void()> action) const;
-    Sequence InsertCallback(float at, std::function<void()> action) const;
 
 private:
     class Timeline;

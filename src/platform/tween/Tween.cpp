@@ -63,20 +63,8 @@ Tween Tween::OnStart(Lifetime& owner, std::function<void()> action) const {
     return With([&](TweenCore& tween) { tween.started.Subscribe(owner, std::move(action)); });
 }
 
-Tween Tween::OnUpdate(Lifetime& owner, std::function<void()> action) const {
-    return With([&](TweenCore& tween) { tween.updated.Subscribe(owner, std::move(action)); });
-}
-
 Tween Tween::OnComplete(Lifetime& owner, std::function<void()> action) const {
     return With([&](TweenCore& tween) { tween.completed.Subscribe(owner, std::move(action)); });
-}
-
-Tween Tween::OnEnd(Lifetime& owner, std::function<void()> action) const {
-    return With([&](TweenCore& tween) { tween.ended.Subscribe(owner, std::move(action)); });
-}
-
-void Tween::SetPaused(bool paused) const {
-    With([paused](TweenCore& tween) { tween.paused = paused; });
 }
 
 void Tween::Kill() const {

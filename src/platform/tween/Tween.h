@@ -32,13 +32,9 @@ public:
     Tween OwnedBy(Lifetime& lifetime) const;
 
     Tween OnStart(Lifetime& owner, std::function<void()> action) const;
-    Tween OnUpdate(Lifetime& owner, std::function<void()> action) const;
     Tween OnComplete(Lifetime& owner, std::function<void()> action) const;
-    /// After completing, and when killed.
-    Tween OnEnd(Lifetime& owner, std::function<void()> action) const;
 
     bool IsActive() const { return Lock() != nullptr; }
-    void SetPaused(bool paused) const;
     /// Stops it where it is.
     void Kill() const;
     /// Jumps to the end and makes the calls on the way.

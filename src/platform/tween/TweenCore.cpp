@@ -27,7 +27,6 @@ void TweenCore::Stop() {
         const auto keep = shared_from_this();
         frames.Dispose();
         OnStopped();
-        ended.Publish();
     }
 }
 
@@ -67,7 +66,6 @@ void TweenCore::Seek(double time) {
         }
     }
     ShowCycle(index, atEnd ? 1 : cycles - index);
-    updated.Publish();
 
     if (atEnd && !stopped) {
         completed.Publish();
@@ -78,9 +76,7 @@ void TweenCore::Seek(double time) {
 }
 
 void TweenCore::Advance() {
-    if (paused) {
-        return;
-    }
+
     elapsed += FrameLoop::Get().DeltaTime(clock);
     try {
         Seek(elapsed);

@@ -34,13 +34,10 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Clock clock = Clock::Scaled;
-    bool paused = false;
     std::function<float(float)> ease;
 
     Subject<> started;
-    Subject<> updated;
     Subject<> completed;
-    Subject<> ended;
 
 protected:
     /// Called once, when the delay is over.

@@ -137,17 +137,11 @@ Tween Make(Lifetime& owner, float seconds, std::function<Show()> begin) {
 Tween Move(Node& node, Vec3 to, float seconds) {
     return Whole(node, WorldPosition, to, seconds);
 }
-Tween MoveX(Node& node, float to, float seconds) {
-    return Axis(node, WorldPosition, 0, to, seconds);
-}
 Tween MoveY(Node& node, float to, float seconds) {
     return Axis(node, WorldPosition, 1, to, seconds);
 }
 Tween LocalMove(Node& node, Vec3 to, float seconds) {
     return Whole(node, LocalPosition, to, seconds);
-}
-Tween LocalMoveX(Node& node, float to, float seconds) {
-    return Axis(node, LocalPosition, 0, to, seconds);
 }
 Tween LocalMoveY(Node& node, float to, float seconds) {
     return Axis(node, LocalPosition, 1, to, seconds);
@@ -173,9 +167,6 @@ Tween Scale(Node& node, float to, float seconds) {
 Tween ScaleX(Node& node, float to, float seconds) {
     return Axis(node, LocalScale, 0, to, seconds);
 }
-Tween ScaleY(Node& node, float to, float seconds) {
-    return Axis(node, LocalScale, 1, to, seconds);
-}
 Tween Rotate(Node& node, Vec3 to, float seconds) {
     return Whole(node, LocalAngles, to, seconds);
 }
@@ -189,10 +180,6 @@ Tween Path(Node& node, std::vector<Vec3> points, float seconds) {
 
 Tween LocalPath(Node& node, std::vector<Vec3> points, float seconds) {
     return Follow(node, LocalPosition, std::move(points), seconds);
-}
-
-Tween ShakePosition(Node& node, float seconds, Shake shake) {
-    return Swing(node, LocalPosition, Swings(seconds, shake, {1, 1, 0}), seconds);
 }
 
 Tween ShakeRotation(Node& node, float seconds, Shake shake) {

@@ -49,10 +49,8 @@ Tween Fill(Target& target, float to, float seconds) {
 }
 
 Tween Move(Node& node, Vec3 to, float seconds);
-Tween MoveX(Node& node, float to, float seconds);
 Tween MoveY(Node& node, float to, float seconds);
 Tween LocalMove(Node& node, Vec3 to, float seconds);
-Tween LocalMoveX(Node& node, float to, float seconds);
 Tween LocalMoveY(Node& node, float to, float seconds);
 Tween AnchorMove(Node& node, Vec2 to, float seconds);
 Tween AnchorMoveX(Node& node, float to, float seconds);
@@ -61,7 +59,6 @@ Tween SizeDelta(Node& node, Vec2 to, float seconds);
 Tween Scale(Node& node, Vec3 to, float seconds);
 Tween Scale(Node& node, float to, float seconds);
 Tween ScaleX(Node& node, float to, float seconds);
-Tween ScaleY(Node& node, float to, float seconds);
 /// Local angles, by plain difference: from 0 to 720 is two turns.
 Tween Rotate(Node& node, Vec3 to, float seconds);
 Tween Rotate(Node& node, float to, float seconds);
@@ -79,7 +76,6 @@ struct Shake {
     float randomness = 90;
 };
 
-Tween ShakePosition(Node& node, float seconds, Shake shake);
 /// About z.
 Tween ShakeRotation(Node& node, float seconds, Shake shake);
 Tween ShakeScale(Node& node, float seconds, Shake shake);

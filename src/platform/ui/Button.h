@@ -18,7 +18,6 @@ public:
     /// Raises `OnClick` as a tap would: only while the button is active and interactable.
     void Click();
 
-    bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
     /// Interactable itself, and in no canvas group that is not.
     bool AcceptsClicks() const;

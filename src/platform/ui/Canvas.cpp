@@ -134,10 +134,7 @@ Vec2 Canvas::LocalToScreen(const Node& node, Vec2 localPoint) {
 }
 
 Rect Canvas::ScreenRect(const Node& node) {
-    const auto corner = [&](Vec2 fraction) {
-        return Rect::FromCenter(LocalToScreen(node, node.LocalRect().At(fraction)), {});
-    };
-    return corner({0, 0}).Union(corner({0, 1})).Union(corner({1, 0})).Union(corner({1, 1}));
+    return node.LocalRect().Mapped([&node](Vec2 point) { return LocalToScreen(node, point); });
 }
 
 bool Canvas::Shows(const Node& node) {
@@ -148,7 +145,6 @@ bool Canvas::Shows(const Node& node) {
 void Canvas::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields.Optional("camera", camera);
-    fields.Optional("worldSpace", worldSpace);
     fields.Optional("referenceHeight", referenceHeight);
     fields.Optional("planeDistance", planeDistance);
     fields.Optional("overrideSorting", overrideSorting);
@@ -159,18 +155,9 @@ const Canvas& Canvas::Root() const {
     return outer ? outer->Root() : *this;
 }
 
-void Canvas::SetWorldCamera(Camera* value) {
-    camera = value;
-    Fit();
-}
-
 void Canvas::SetReferenceHeight(float value) {
     referenceHeight = value;
     Fit();
-}
-
-float Canvas::ScaleFactor() const {
-    return ViewRect().height / Root().referenceHeight;
 }
 
 Canvas::Rank Canvas::GetRank() const {
@@ -192,7 +179,7 @@ Graphic* Canvas::Raycast(Vec2 screenPoint) const {
 
 void Canvas::Fit() {
     const Rect view = ViewRect();
-    if (worldSpace || Outer() || view.IsEmpty()) {
+    if (Outer() || view.IsEmpty()) {
         return;
     }
     const auto toWorld = [&](Vec2 point) {
@@ -208,14 +195,11 @@ void Canvas::Fit() {
 }
 
 bool Canvas::IsSeenBy(const Camera& viewer) const {
-    if (!SortsItself() || !IsSwitchedOn()) {
-        return false;
-    }
-    return Root().worldSpace ? Drawable::IsSeenBy(viewer) : WorldCamera() == &viewer;
+    return SortsItself() && IsSwitchedOn() && WorldCamera() == &viewer;
 }
 
 bool Canvas::IsOverlay() const {
-    return SortsItself() && !Root().worldSpace && !WorldCamera();
+    return SortsItself() && !WorldCamera();
 }
 
 void Canvas::Draw(DrawList& list) {

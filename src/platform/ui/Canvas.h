@@ -37,11 +37,7 @@ public:
     const Canvas& Root() const;
     /// The camera of the outermost canvas; none for an overlay.
     Camera* WorldCamera() const { return Root().camera.Get(); }
-    void SetWorldCamera(Camera* value);
     void SetReferenceHeight(float value);
-    /// Screen pixels to a canvas unit.
-    float ScaleFactor() const;
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
 
     /// False for a nested canvas that is drawn in its turn within the one above.
     bool SortsItself() const { return overrideSorting || !Outer(); }
@@ -65,8 +61,6 @@ private:
     Rect ViewRect() const;
 
     Ref<Camera> camera;
-    /// Keeps the size, place and scale of its node, as a thing in the world.
-    bool worldSpace = false;
     float referenceHeight = DefaultReferenceHeight;
     float planeDistance = 10;
     bool overrideSorting = false;

@@ -24,7 +24,6 @@ public:
     void SetSprite(SpritePtr value);
     /// Gives the node the sprite's own size.
     void SetNativeSize();
-    void SetPreserveAspect(bool value) { preserveAspect = value; }
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }

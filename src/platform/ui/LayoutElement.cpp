@@ -13,9 +13,4 @@ void LayoutElement::Describe(Fields& fields) {
     fields.Optional("flexible", flexible);
 }
 
-void LayoutElement::SetPreferred(Vec2 size) {
-    preferred = size;
-    GetNode().TouchLayout();
-}
-
 } // namespace Platform

@@ -12,7 +12,6 @@ public:
 
     bool IgnoresLayout() const { return ignoreLayout; }
     LayoutSize Size(Axis axis) const { return {min[axis], preferred[axis], flexible[axis]}; }
-    void SetPreferred(Vec2 size);
 
 private:
     bool ignoreLayout = false;

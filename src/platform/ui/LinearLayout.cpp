@@ -19,11 +19,6 @@ void LinearLayout::Describe(Fields& fields) {
     fields.Optional("useScale", useScale);
 }
 
-void LinearLayout::SetSpacing(float value) {
-    spacing = value;
-    GetNode().TouchLayout();
-}
-
 LayoutSize LinearLayout::Measure(Axis axis) const {
     const auto children = ArrangedChildren();
     const auto join = [&](float a, float b) { return axis == direction ? a + b : std::max(a, b); };

@@ -12,7 +12,6 @@ public:
     void Arrange(Axis axis) override;
 
     float Spacing() const { return spacing; }
-    void SetSpacing(float value);
 
 protected:
     explicit LinearLayout(Axis direction) : direction(direction) {}

@@ -12,10 +12,6 @@ void RawImage::Describe(Fields& fields) {
     fields.Optional("uvRect", uvRect);
 }
 
-void RawImage::SetTexture(TexturePtr texture) {
-    sprite = texture ? Sprite::FromTexture(std::move(texture)) : nullptr;
-}
-
 void RawImage::Emit(DrawList& list, Color shade) {
     if (!sprite || !sprite->IsLoaded() || uvRect.IsEmpty()) {
         return;

@@ -9,7 +9,6 @@ class RawImage final : public Graphic {
 public:
     void Describe(Fields& fields) override;
 
-    void SetTexture(TexturePtr texture);
     /// The part that is shown: (0, 0, 1, 1) is all of it once, from the bottom left.
     const Rect& UvRect() const { return uvRect; }
     void SetUvRect(const Rect& value) { uvRect = value; }

@@ -29,21 +29,8 @@ void ScrollView::Describe(Fields& fields) {
     fields.Required("content", content);
     fields.Optional("horizontal", scrolls[AxisX]);
     fields.Optional("vertical", scrolls[AxisY]);
-    fields.Optional("elastic", elastic);
     fields.Optional("elasticity", elasticity);
     fields.Optional("decelerationRate", decelerationRate);
-}
-
-void ScrollView::ScrollToStart() {
-    constexpr Vec2 FarPastStart{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-    Vec2 position = content->AnchoredPosition();
-    for (const Axis axis : {AxisX, AxisY}) {
-        if (scrolls[axis]) {
-            position[axis] = Clamp(axis, FarPastStart[axis]);
-        }
-    }
-    content->SetAnchoredPosition(position);
-    StopMovement();
 }
 
 void ScrollView::OnPotentialDrag(const PointerEvent&) {
@@ -65,7 +52,7 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
     for (const Axis axis : {AxisX, AxisY}) {
         if (scrolls[axis]) {
             const float inside = Clamp(axis, wanted[axis]);
-            position[axis] = inside + (elastic ? Rubber(wanted[axis] - inside, content->Parent()->Size()[axis]) : 0.0F);
+            position[axis] = inside + Rubber(wanted[axis] - inside, content->Parent()->Size()[axis]);
         }
     }
     content->SetAnchoredPosition(position);
@@ -127,15 +114,10 @@ float ScrollView::Coast(Axis axis, float position, float seconds) {
     float& speed = velocity[axis];
     const float inside = Clamp(axis, position);
     if (std::abs(inside - position) > RestingGap) {
-        if (elastic) {
-            return SmoothDamp(position, inside, speed, elasticity, seconds);
-        }
-        speed = 0.0F;
-        return inside;
+        return SmoothDamp(position, inside, speed, elasticity, seconds);
     }
     speed = std::abs(speed) < RestingSpeed ? 0.0F : speed * std::pow(decelerationRate, seconds);
-    const float moved = position + speed * seconds;
-    return elastic ? moved : Clamp(axis, moved);
+    return position + speed * seconds;
 }
 
 Vec2 ScrollView::InViewport(Vec2 screenPoint) const {

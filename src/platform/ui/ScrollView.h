@@ -12,13 +12,9 @@ class ScrollView : public Component, public IDragHandler, public IWheelHandler {
 public:
     void Describe(Fields& fields) override;
 
-    Node& Content() const { return *content; }
     /// An axis that is off is neither dragged nor sprung back, so code may move the content along it.
     void SetHorizontal(bool value) { scrolls[AxisX] = value; }
-    void SetVertical(bool value) { scrolls[AxisY] = value; }
     void StopMovement() { velocity = {}; }
-    /// Shows the left and top end of the content.
-    void ScrollToStart();
 
     void OnPotentialDrag(const PointerEvent&) override;
     void OnBeginDrag(const PointerEvent& pointer) override;
@@ -38,7 +34,6 @@ private:
 
     Ref<Node> content;
     std::array<bool, 2> scrolls{};
-    bool elastic = true;
     float elasticity = 0.1F;
     float decelerationRate = 0.135F;
 

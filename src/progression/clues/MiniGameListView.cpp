@@ -1,6 +1,6 @@
 #include "progression/clues/MiniGameListView.h"
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/PelvantoLogger.h"
 #include "core/util/Raise.h"
 #include "engagement/survey/SurveyPromptManager.h"

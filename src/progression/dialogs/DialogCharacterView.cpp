@@ -30,7 +30,7 @@ void DialogCharacterView::ResetCharacter() {
     image->SetSprite(nullptr);
     image->SetEnabled(false);
     image->SetColor(Lit);
-    GetNode().SetAnchoredPosition({isRight ? -PosOutX : PosOutX, GetNode().AnchoredPosition().y});
+    GetNode().SetAnchoredX(isRight ? -PosOutX : PosOutX);
     GetNode().SetLocalScale(ScaleOf(false));
 }
 

@@ -3,7 +3,6 @@
 #include "content/assets/IAssetLoader.h"
 #include "content/language/ILanguageController.h"
 #include "content/language/LanguageBase.h"
-#include "content/language/SystemLanguageExtension.h"
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsConstants.h"
 #include "core/analytics/AnalyticsManager.h"
@@ -154,8 +153,7 @@ Task<> DialogPopup::ScaleCharacters() {
 }
 
 void DialogPopup::StartLine() {
-    using Revizidur::LanguageSystem::SystemLanguageExtension::ToIsoString;
-    typewriter = TypewriterEffect(script.Text(currentOrder, ToIsoString(languageController->Language().Value())));
+    typewriter = TypewriterEffect(script.Text(currentOrder, languageController->LanguageCode()));
     typewriter.OwnedBy(WhileOpen());
     SetFront();
     nextButton->SetActive(true);
@@ -178,8 +176,7 @@ void DialogPopup::SetFront() {
     const std::string speaker = script.SpeakerTag(currentOrder);
     characterTitle->SetTag(speaker);
     characterPanel->SetAnchors(corner, corner);
-    characterPanel->SetAnchoredPosition(
-        {isLeft ? CharacterPanelPosX : -CharacterPanelPosX, characterPanel->AnchoredPosition().y});
+    characterPanel->SetAnchoredX(isLeft ? CharacterPanelPosX : -CharacterPanelPosX);
     characterPanel->SetActive(!speaker.empty());
 }
 

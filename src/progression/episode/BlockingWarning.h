@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/Raise.h"
 #include "ui/popups/warning/WarningProperties.h"
 

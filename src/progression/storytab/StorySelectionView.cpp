@@ -1,6 +1,6 @@
 #include "progression/storytab/StorySelectionView.h"
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/scene/Fields.h"
 #include "progression/ILevelSystemController.h"
 #include "progression/storytab/StoryNumberView.h"

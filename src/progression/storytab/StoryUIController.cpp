@@ -1,6 +1,6 @@
 #include "progression/storytab/StoryUIController.h"
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "home/tabs/DashboardTabGroup.h"
 #include "platform/async/Wait.h"
 #include "platform/render/Camera.h"
@@ -151,7 +151,7 @@ void StoryUIController::SetContentPosition() const {
     Node& row = content->GetNode();
     Layout::Rebuild(row);
     scrollRect->StopMovement();
-    row.SetAnchoredPosition({-index * (episodeWidth + content->Spacing()), row.AnchoredPosition().y});
+    row.SetAnchoredX(-index * (episodeWidth + content->Spacing()));
 }
 
 Task<> StoryUIController::FadeIn(bool immediately) {

@@ -149,7 +149,7 @@ void BaseTutorialController::Announce(std::string_view tag, float y) {
     tutorialObjects.textPanel->Show(tag, {.y = y});
     ShowNextButton(true);
     Node& next = tutorialObjects.nextButton->GetNode();
-    next.SetAnchoredPosition({next.AnchoredPosition().x, std::max(y - NextBelowSpeech, LowestNext)});
+    next.SetAnchoredY(std::max(y - NextBelowSpeech, LowestNext));
     PointAt(next, NextHandDelay);
 }
 
@@ -185,7 +185,7 @@ void BaseTutorialController::ShowNyra(bool show, bool left) {
     nyra.SetActive(show);
     nyra.SetLocalScale({left ? 1 : -1, 1, 1});
     nyra.SetAnchors(corner, corner);
-    nyra.SetAnchoredPosition({left ? NyraInset : -NyraInset, nyra.AnchoredPosition().y});
+    nyra.SetAnchoredX(left ? NyraInset : -NyraInset);
     tutorialObjects.textPanel->SetNyraPadding(!show  ? NyraLocation::None
                                               : left ? NyraLocation::Left
                                                      : NyraLocation::Right);

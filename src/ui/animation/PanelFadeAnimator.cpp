@@ -44,7 +44,7 @@ Task<> PanelFadeAnimator::FadeTo(float alpha, float y, bool immediately) {
 
 void PanelFadeAnimator::Show(float alpha, float y) {
     canvasGroup->SetAlpha(alpha);
-    targetTransform->SetAnchoredPosition({targetTransform->AnchoredPosition().x, y});
+    targetTransform->SetAnchoredY(y);
 }
 
 void PanelFadeAnimator::ShowParticles(bool show) const {

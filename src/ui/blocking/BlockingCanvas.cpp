@@ -1,7 +1,7 @@
 #include "ui/blocking/BlockingCanvas.h"
 
 #include "content/images/UrlImageLoader.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/remote/RemoteConfigManager.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"

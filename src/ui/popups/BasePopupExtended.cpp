@@ -6,7 +6,7 @@
 #include "content/camera/UIBlurEffect.h"
 #include "core/analytics/AnalyticEvents.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/async/Wait.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"

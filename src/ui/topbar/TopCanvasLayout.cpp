@@ -20,7 +20,7 @@ void TopCanvasLayout::Describe(Fields& fields) {
 }
 
 void TopCanvasLayout::Initialize() {
-    SetY(VisibleYPosition);
+    GetNode().SetAnchoredY(VisibleYPosition);
     LayoutAnimations().Forget();
 }
 
@@ -37,7 +37,7 @@ void TopCanvasLayout::SetViews(TopCanvasViewLayout layout) {
 
 Task<> TopCanvasLayout::Show(bool immediately) {
     if (std::exchange(active, true) || immediately) {
-        SetY(VisibleYPosition);
+        GetNode().SetAnchoredY(VisibleYPosition);
         co_return;
     }
     co_await Slide(VisibleYPosition, Ease::OutQuad);
@@ -46,7 +46,7 @@ Task<> TopCanvasLayout::Show(bool immediately) {
 
 Task<> TopCanvasLayout::Hide(bool immediately) {
     if (immediately || !active) {
-        SetY(HiddenYPosition);
+        GetNode().SetAnchoredY(HiddenYPosition);
         co_return;
     }
     co_await Slide(HiddenYPosition, Ease::InQuad);
@@ -63,10 +63,6 @@ Task<> TopCanvasLayout::Slide(float y, Ease ease) {
 void TopCanvasLayout::StopSlide() {
     slideCancellation.Restart();
     slide.Kill();
-}
-
-void TopCanvasLayout::SetY(float y) const {
-    GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, y});
 }
 
 Task<> TopCanvasLayout::LayoutAnimations() {

@@ -32,7 +32,6 @@ public:
 
 private:
     Task<> Slide(float y, Ease ease);
-    void SetY(float y) const;
     /// Puts every flight on its counter, at the end of the frame.
     Task<> LayoutAnimations();
 

@@ -33,7 +33,7 @@ TEST_F(TweenTest, NodeDestroyedInMidTweenEndsItWithoutCompleting) {
 TEST_F(TweenTest, CancellingTheWaitKillsTheTween) {
     Node& node = world.Scene().AddChild("a");
     const CancellationSource source;
-    const Task<> wait = Tweens::LocalMoveX(node, 60, 1).SetEase(Ease::Linear).AsTask(source.Token());
+    const Task<> wait = Tweens::AnchorMoveX(node, 60, 1).SetEase(Ease::Linear).AsTask(source.Token());
     RunFrames(10);
     source.Cancel();
     EXPECT_THROW(Await(wait), OperationCancelled);
@@ -46,8 +46,8 @@ TEST_F(TweenTest, SequenceChainsJoinsLoopsAndIgnoresTheTimeScaleWhenUnscaled) {
     loop.SetTimeScale(0);
     const Tween sequence = Sequence(*this)
                                .AppendCallback([&] { ++calls; })
-                               .Append(Tweens::LocalMoveX(node, 10, 1))
-                               .Append(Tweens::LocalMoveX(node, 30, 1).SetEase(Ease::Linear))
+                               .Append(Tweens::AnchorMoveX(node, 10, 1))
+                               .Append(Tweens::AnchorMoveX(node, 30, 1).SetEase(Ease::Linear))
                                .Join(Tweens::Scale(node, 3, 0.5F))
                                .SetLoops(2)
                                .Unscaled();

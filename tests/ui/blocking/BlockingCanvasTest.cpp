@@ -1,4 +1,4 @@
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "support/GameTest.h"
 
 using namespace Com::Pelvanto::Nyra;

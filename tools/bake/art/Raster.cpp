@@ -80,10 +80,6 @@ void Raster::Draw(const Raster& source, int x, int y, float opacity) {
     Compose(*this, SurfaceOf(source).get(), x, y, CAIRO_OPERATOR_OVER, opacity);
 }
 
-void Raster::KeepUnder(const Raster& mask, int x, int y) {
-    Compose(*this, SurfaceOf(mask).get(), x, y, CAIRO_OPERATOR_DEST_IN);
-}
-
 void Raster::EraseUnder(const Raster& mask, int x, int y) {
     Compose(*this, SurfaceOf(mask).get(), x, y, CAIRO_OPERATOR_DEST_OUT);
 }

@@ -65,8 +65,6 @@ public:
 
     /// Lays `source` over this picture with its top left corner at x, y. What falls outside is dropped.
     void Draw(const Raster& source, int x, int y, float opacity = 1);
-    /// Keeps this picture only where `mask`, placed at x, y, is opaque.
-    void KeepUnder(const Raster& mask, int x, int y);
     /// Removes this picture where `mask`, placed at x, y, is opaque.
     void EraseUnder(const Raster& mask, int x, int y);
     void Apply(const Grade& grade);

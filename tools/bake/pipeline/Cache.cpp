@@ -24,15 +24,6 @@ void Cache::Put(std::string_view recipe, std::string_view bytes) const {
     Files::Write(folder / "results" / Sha256::Hex(recipe), bytes, Files::Durability::Unsynced);
 }
 
-std::string Cache::Remember(std::string_view recipe, const std::function<std::string()>& make) const {
-    if (auto bytes = Find(recipe)) {
-        return std::move(*bytes);
-    }
-    std::string bytes = make();
-    Put(recipe, bytes);
-    return bytes;
-}
-
 std::unique_ptr<FileDescriptor> Cache::Claim(std::string_view recipe) const {
     auto claim = std::make_unique<FileDescriptor>(folder / "claims" / Sha256::Hex(recipe), O_RDWR | O_CREAT);
     claim->Lock();

@@ -19,8 +19,6 @@ public:
 
     std::optional<std::string> Find(std::string_view recipe) const;
     void Put(std::string_view recipe, std::string_view bytes) const;
-    /// The bytes filed under `recipe`, made now if there are none.
-    std::string Remember(std::string_view recipe, const std::function<std::string()>& make) const;
 
     /// Waits until nobody else is working on `recipe`, and keeps them out while the result lives.
     std::unique_ptr<Platform::FileDescriptor> Claim(std::string_view recipe) const;

@@ -47,9 +47,6 @@ public:
     /// The full paths of the files under assets/ that end in `suffix`. The list is an input; the contents are not.
     std::vector<std::filesystem::path> FindFiles(std::string_view suffix);
 
-    /// For costly steps that several imports share: see Cache::Remember.
-    const Cache& SharedCache() const { return cache; }
-
     /// Emits an asset under the file's own key and labels.
     void Emit(std::string_view type, Json header, std::vector<std::string> blobs = {});
     void Emit(Asset asset);

@@ -4,7 +4,7 @@
 #include "content/audio/ISoundController2d.h"
 #include "content/audio/Sounds.h"
 #include "content/language/ILanguageController.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/AtlasConstants.h"
 #include "core/util/PelvantoLogger.h"
 #include "economy/boxes/BoxMarketWarning.h"

@@ -53,7 +53,7 @@ private:
             std::ranges::for_each(collection->subCollections, [this](const auto& set) { AddRow(set); });
         }
         scrollView->StopMovement();
-        content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
+        content->SetAnchoredY(0);
     }
 
     void AddRow(const SubCollectionModel& set) {

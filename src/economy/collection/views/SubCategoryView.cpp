@@ -2,7 +2,7 @@
 
 #include "content/language/LanguageBase.h"
 #include "core/analytics/AnalyticsConstants.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/Raise.h"
 #include "economy/collection/CollectionSystem.h"
 #include "economy/currency/CurrencyHelper.h"

@@ -51,7 +51,7 @@ void NameHolder::OnLateUpdate() {
     for (const Ref<ObjectNameView>& view : objectNameViews) {
         Node& slot = view->GetNode();
         slot.SetSize({width, slot.Size().y});
-        slot.SetAnchoredPosition({left + width / 2, slot.AnchoredPosition().y});
+        slot.SetAnchoredX(left + width / 2);
         left += width + spacing;
     }
 }

@@ -5,7 +5,7 @@
 #include "content/audio/Sounds.h"
 #include "content/language/ILanguageController.h"
 #include "content/language/NumberExtension.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/AtlasConstants.h"
 #include "core/util/Raise.h"
 #include "economy/currency/CurrencyExtensions.h"

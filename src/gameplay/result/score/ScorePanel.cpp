@@ -77,7 +77,7 @@ void ScorePanel::FinalStarView() {
 }
 
 void ScorePanel::FinalMove(float x) {
-    GetNode().SetAnchoredPosition({x, GetNode().AnchoredPosition().y});
+    GetNode().SetAnchoredX(x);
 }
 
 void ScorePanel::Stop() {

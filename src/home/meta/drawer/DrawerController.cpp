@@ -2,7 +2,7 @@
 
 #include "content/camera/StaticCameraStack.h"
 #include "content/camera/UIBlurEffect.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/Raise.h"
 #include "home/meta/MetaGameManager.h"
 #include "home/meta/drawer/DrawerPanel.h"

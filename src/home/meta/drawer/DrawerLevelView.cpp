@@ -4,7 +4,7 @@
 #include "content/assets/IAssetLoader.h"
 #include "content/images/AssetLoaderExtensions.h"
 #include "content/language/LanguageBase.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/AtlasConstants.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/Image.h"

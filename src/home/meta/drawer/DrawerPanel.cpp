@@ -1,6 +1,6 @@
 #include "home/meta/drawer/DrawerPanel.h"
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "home/meta/drawer/DrawerFloorButton.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Tweens.h"
@@ -82,7 +82,7 @@ void DrawerPanel::AddCard(std::optional<MetaGameLevelModel> level) {
 }
 
 Task<> DrawerPanel::Slide(float from, float to) {
-    GetNode().SetAnchoredPosition({from, GetNode().AnchoredPosition().y});
+    GetNode().SetAnchoredX(from);
     co_await Tweens::AnchorMoveX(GetNode(), to, TweenTime);
 }
 

@@ -2,7 +2,7 @@
 
 #include "content/assets/IAssetLoader.h"
 #include "content/assets/IAtlasLoader.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/AtlasConstants.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"

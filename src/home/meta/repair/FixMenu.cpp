@@ -1,7 +1,7 @@
 #include "home/meta/repair/FixMenu.h"
 
 #include "content/language/LanguageBase.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "core/util/PelvantoLogger.h"
 #include "core/util/Raise.h"
 #include "home/meta/repair/RepairRecorder.h"

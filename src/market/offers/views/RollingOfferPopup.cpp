@@ -19,7 +19,7 @@ public:
         co_await BaseOfferPopup::OnOpening(args);
         currentPack = IsRunning() ? marketManager->Rotation().CurrentPack() : 0;
         SetRope(std::min(offerModel->marketPackModels.size(), offerViews.size()));
-        content->SetAnchoredPosition({GetContentPosition(), content->AnchoredPosition().y});
+        content->SetAnchoredX(GetContentPosition());
     }
 
 private:

@@ -14,9 +14,8 @@ public:
     }
 
 private:
-    void ShowOpening(float progress) override { SetY(LerpUnclamped(inY, targetY, progress)); }
-    void ShowClosing(float progress) override { SetY(LerpUnclamped(targetY, outY, progress)); }
-    void SetY(float y) const { GetNode().SetAnchoredPosition({GetNode().AnchoredPosition().x, y}); }
+    void ShowOpening(float progress) override { GetNode().SetAnchoredY(LerpUnclamped(inY, targetY, progress)); }
+    void ShowClosing(float progress) override { GetNode().SetAnchoredY(LerpUnclamped(targetY, outY, progress)); }
 
     float inY = 0;
     float outY = 0;

@@ -21,8 +21,8 @@ private:
 
     void Slide(float from, float to, float progress) const {
         const float x = Lerp(from, to, Evaluate(Ease::OutQuad, progress));
-        maskLeft->SetAnchoredPosition({x, maskLeft->AnchoredPosition().y});
-        maskRight->SetAnchoredPosition({-x, maskRight->AnchoredPosition().y});
+        maskLeft->SetAnchoredX(x);
+        maskRight->SetAnchoredX(-x);
     }
 
     Ref<Node> maskLeft;

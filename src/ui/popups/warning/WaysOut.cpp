@@ -1,6 +1,6 @@
 #include "ui/popups/warning/WaysOut.h"
 
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/async/Wait.h"
 #include "ui/popups/MarketTab.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/boot/DashboardOpenStatus.h"
+#include "core/flow/DashboardOpenStatus.h"
 #include "platform/async/DateTime.h"
 #include "platform/async/Finally.h"
 #include "platform/async/Observable.h"

@@ -1,4 +1,4 @@
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 
 #include "content/audio/IMusicController.h"
 #include "content/audio/Sounds.h"
