@@ -79,7 +79,7 @@ void ProgressCards::CheckCharacters() {
 
 bool ProgressCards::IsClueFound(const std::vector<int>& condition) const {
     const EpisodeProgress* episode = condition.size() >= 3 ? progress.FindEpisode(condition[0], condition[1]) : nullptr;
-    return episode && condition[2] < episode->clueLastLevel;
+    return episode != nullptr && condition[2] < episode->clueLastLevel;
 }
 
 } // namespace Com::Pelvanto::Nyra::LevelSystem

@@ -8,6 +8,8 @@
 #include "platform/render/Sprite.h"
 #include "server/LiveFunctions.h"
 
+#include <array>
+
 namespace Com::Pelvanto::Nyra::LocalServer {
 
 namespace {
@@ -32,7 +34,7 @@ Json GetToken(LocalServices& services, const Json& request) {
 }
 
 void DeployFixedReplies(LocalServices& services) {
-    const std::string label[] = {"CloudFunction"};
+    const auto label = std::to_array<std::string>({"CloudFunction"});
     for (const CatalogueEntry& entry : ContentStore::Get().GetCatalogue().Select(label, MergeMode::Union)) {
         services.Deploy(entry.key, [key = entry.key](const Json&) { return LoadReply(key); });
     }

@@ -2,7 +2,7 @@
 
 #include "bench/Allocations.h"
 #include "bench/Gauges.h"
-#include "core/boot/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "driver/bot/Bot.h"
 #include "progression/ILevelSystemController.h"
 #include "ui/popups/IPopupController.h"

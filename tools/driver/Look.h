@@ -12,6 +12,6 @@ Rect Flip(const Rect& rect);
 Json Look(GameSession& game);
 
 /// A node and all below it, one line each, with their components and places.
-Json DescribeTree(Node& node);
+Json DescribeTree(Node& top);
 
 } // namespace Driver

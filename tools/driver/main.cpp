@@ -22,7 +22,7 @@ int main(int argumentCount, char** arguments) try {
     GameSession game(options);
     for (std::string line; !FrameLoop::Get().IsQuitRequested() && std::getline(std::cin, line);) {
         if (!line.empty()) {
-            std::cout << Execute(game, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+            std::cout << Execute(game, line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
         }
     }
     return EXIT_SUCCESS;

@@ -56,6 +56,8 @@ def into_units(sources):
     units = []
     for source in sorted(sources):
         names = set(DECLARED_NAME.findall("".join(PRIVATE_BLOCK.findall(source.read_text()))))
+        if source.name == "main.cpp":
+            names.add("main")
         unit = next((unit for unit in units if not names & unit[1]), None)
         if not unit:
             units.append(unit := ([], set()))

@@ -14,8 +14,8 @@ constexpr float LowestVolume = 0.0001F;
 } // namespace
 
 AudioControllerBase::AudioControllerBase(const Channel& channel, AssetSystem::IAssetLoader& assetLoader,
-                                         const AudioConfig& audioConfig)
-    : channel(channel), assetLoader(assetLoader), audioConfig(audioConfig) {}
+                                         AudioConfig audioConfig)
+    : channel(channel), assetLoader(assetLoader), audioConfig(std::move(audioConfig)) {}
 
 bool AudioControllerBase::Enabled() const {
     return Preferences::Get().GetInt(channel.prefs, 1) == 1;

@@ -33,7 +33,7 @@ protected:
         std::string_view mixerParameter;
     };
 
-    AudioControllerBase(const Channel& channel, AssetSystem::IAssetLoader& assetLoader, const AudioConfig& audioConfig);
+    AudioControllerBase(const Channel& channel, AssetSystem::IAssetLoader& assetLoader, AudioConfig audioConfig);
 
     const AudioConfig& Config() const { return audioConfig; }
     virtual FxSource& GetFxSource() = 0;

@@ -13,11 +13,11 @@ namespace Com::Pelvanto::Nyra::AudioSystem {
 template <class Controller, const std::string_view& EventName>
 class ReportingChannel final : public Controller {
 public:
-    ReportingChannel(Revizidur::AudioSystem::FxSourceFactory sourceFactory,
+    ReportingChannel(const Revizidur::AudioSystem::FxSourceFactory& sourceFactory,
                      AnalyticsSystem::AnalyticsManager& analyticsManager,
                      Revizidur::AssetSystem::IAssetLoader& assetLoader,
                      const Revizidur::AudioSystem::AudioConfig& audioConfig)
-        : Controller(std::move(sourceFactory), assetLoader, audioConfig), analyticsManager(analyticsManager) {
+        : Controller(sourceFactory, assetLoader, audioConfig), analyticsManager(analyticsManager) {
         analyticsManager.IsReady().Subscribe(*this, [this](bool ready) {
             if (ready) {
                 LogState();

@@ -17,6 +17,7 @@ void BlurEffect::Describe(Fields& fields) {
 void BlurEffect::ShowBlur() {
     HideBlur();
     std::vector<Camera*> cameras;
+    cameras.reserve(additionalCams.size());
     for (const Ref<Camera>& camera : additionalCams) {
         cameras.push_back(&*camera);
     }

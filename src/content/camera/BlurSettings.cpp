@@ -13,6 +13,7 @@ void BlurSettings::Describe(Fields& fields) {
 
 SpritePtr BlurSettings::TakeSnapshot(std::span<Camera* const> cameras, const Camera& view) const {
     std::vector<float> offsets;
+    offsets.reserve(count);
     for (int pass = 0; pass < count; ++pass) {
         offsets.push_back(static_cast<float>(passes - pass));
     }

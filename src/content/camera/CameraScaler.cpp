@@ -15,7 +15,7 @@ void CameraScaler::Describe(Fields& fields) {
 }
 
 void CameraScaler::SetSize() {
-    Camera& camera = GetNode().Require<Camera>();
+    auto& camera = GetNode().Require<Camera>();
     fittedAspect = camera.Aspect();
     const float wanted = Lerp(referenceResolution.x / fittedAspect, referenceResolution.y, matchWidthOrHeight);
     const float height = std::min({wanted, maxSize.y, maxSize.x / fittedAspect});

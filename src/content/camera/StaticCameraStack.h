@@ -3,10 +3,8 @@
 #include "core/util/Prelude.h"
 #include "platform/render/Camera.h"
 
-namespace Com::Pelvanto::Nyra::CameraSystem {
-
 /// The cameras that have an enabled StackCameraController: those that a popup may blur and switch off.
-namespace StaticCameraStack {
+namespace Com::Pelvanto::Nyra::CameraSystem::StaticCameraStack {
 
 /// Those that are no deeper than `lastCamera`, lowest depth first.
 std::vector<Camera*> GetCameras(const Camera& lastCamera);
@@ -14,6 +12,4 @@ std::vector<Camera*> GetCameras(const Camera& lastCamera);
 /// Culls those below `lastCamera` and restores the others; with `enable` false, restores them all.
 void CullBelowCameraControllers(const Camera& lastCamera, bool enable);
 
-} // namespace StaticCameraStack
-
-} // namespace Com::Pelvanto::Nyra::CameraSystem
+} // namespace Com::Pelvanto::Nyra::CameraSystem::StaticCameraStack

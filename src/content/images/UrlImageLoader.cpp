@@ -1,5 +1,6 @@
 #include "content/images/UrlImageLoader.h"
 
+#include "core/util/PelvantoLogger.h"
 #include "platform/assets/WebClient.h"
 #include "platform/async/WorkerPool.h"
 #include "platform/render/Sprite.h"
@@ -59,7 +60,7 @@ std::string UrlImageLoader::GetFileName(std::string_view url) {
     return Sha256::Hex(url).append(Png);
 }
 
-Task<SpritePtr> UrlImageLoader::LoadCachedImage(std::string url) {
+Task<SpritePtr> UrlImageLoader::LoadCachedImage(std::string_view url) {
     return RunInBackground([file = dirPath / GetFileName(url)]() -> SpritePtr {
         try {
             return Decode(Files::Read(file));
@@ -80,8 +81,9 @@ void UrlImageLoader::SaveImage(const Sprite& sprite, std::string_view url) const
     RunInBackground([pixels = sprite.GetTexture()->Pixels(), file = dirPath / GetFileName(url)] {
         try {
             Files::Write(file, file.extension() == Jpg ? pixels.EncodeJpeg() : pixels.EncodePng());
-        } catch (const std::exception&) {
+        } catch (const std::exception& failure) {
             // The next run fetches the picture again.
+            PelvantoLogger::LogWarning(failure.what());
         }
     }).Forget();
 }

@@ -30,7 +30,7 @@ public:
     static std::string GetFileName(std::string_view url);
 
 private:
-    Task<std::shared_ptr<Sprite>> LoadCachedImage(std::string url);
+    Task<std::shared_ptr<Sprite>> LoadCachedImage(std::string_view url);
     void SaveImage(const Sprite& sprite, std::string_view url) const;
 
     std::map<std::string, std::shared_ptr<Sprite>> loadedSprites;

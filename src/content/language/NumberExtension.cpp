@@ -3,6 +3,8 @@
 #include "content/language/ILanguageController.h"
 #include "core/util/NumberUtility.h"
 
+#include <array>
+
 namespace Com::Pelvanto::Nyra::LanguageSystem::NumberExtension {
 
 namespace NumberUtility = Util::NumberUtility;
@@ -11,12 +13,12 @@ namespace {
 
 /// Empty for a number that was left whole.
 std::string_view SuffixTag(std::string_view coefficient) {
-    constexpr std::pair<std::string_view, std::string_view> Tags[] = {
+    constexpr auto Tags = std::to_array<std::pair<std::string_view, std::string_view>>({
         {NumberUtility::CoefficientThousand, "thousandShort"},
         {NumberUtility::CoefficientMillion, "millionShort"},
         {NumberUtility::CoefficientBillion, "billionShort"},
         {NumberUtility::CoefficientTrillion, "trillionShort"},
-    };
+    });
     for (const auto& [key, tag] : Tags) {
         if (key == coefficient) {
             return tag;

@@ -13,7 +13,7 @@ ClickController::ClickController(TouchControls& touchControls, const IDragEvent*
 }
 
 void ClickController::ClickContactCanceled() {
-    const bool wasLong = longPressEvent && press.ElapsedMilliseconds() >= longPressEvent->LongPressTime();
+    const bool wasLong = longPressEvent != nullptr && press.ElapsedMilliseconds() >= longPressEvent->LongPressTime();
     if (!touchControls.WasInterrupted() && press.IsInPlace(touchControls, dragEvent) && !wasLong) {
         onClick.Publish({PointerState::Begin, press.position});
     }

@@ -34,7 +34,7 @@ private:
     std::array<bool, 2> isTouchActive{};
     std::array<Vec2, 2> lastTouchPositions{};
     /// The reference point of the drag. It moves only when a finger goes down or up.
-    Vec2 initialTouchPosition{};
+    Vec2 initialTouchPosition;
     bool manuelDragThreshold = false;
     bool isDragging = false;
 };

@@ -10,7 +10,7 @@ Press Press::Begin(const TouchControls& controls) {
 
 bool Press::IsInPlace(const TouchControls& controls, const InputSystem::Pointer::IDragEvent* dragEvent) const {
     const float travel = glm::distance(position, controls.TouchPosition(0).Value());
-    return !controls.TouchContact(1).Value() && (!dragEvent || travel <= dragEvent->DragThreshold());
+    return !controls.TouchContact(1).Value() && (dragEvent == nullptr || travel <= dragEvent->DragThreshold());
 }
 
 double Press::ElapsedMilliseconds() const {

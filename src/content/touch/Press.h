@@ -13,7 +13,7 @@ struct Press {
     bool IsInPlace(const TouchControls& controls, const InputSystem::Pointer::IDragEvent* dragEvent) const;
     double ElapsedMilliseconds() const;
 
-    Vec2 position{};
+    Vec2 position;
     double startTime = 0;
 };
 

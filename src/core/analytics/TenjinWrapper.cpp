@@ -1,7 +1,7 @@
 #include "core/analytics/TenjinWrapper.h"
 
 #include "BuildSettings.h"
-#include "core/util/JsonText.h"
+#include "core/util/FindText.h"
 #include "market/store/IPurchaseController.h"
 #include "platform/async/FrameLoop.h"
 #include "platform/services/commerce/IAttribution.h"

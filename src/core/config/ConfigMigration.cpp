@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "platform/storage/Preferences.h"
 
+#include <array>
 #include <vector>
 
 namespace Com::Pelvanto::Nyra::Util::ConfigMigration {
@@ -19,7 +20,7 @@ struct LegacyKey {
     MethodType methodType;
 };
 
-constexpr LegacyKey LegacyKeys[] = {
+constexpr auto LegacyKeys = std::to_array<LegacyKey>({
     {CompletedAchievements, MethodType::String},
     {LastFacebookPromptDatePrefs, MethodType::String},
     {FacebookAttemptPrefs, MethodType::Int},
@@ -65,7 +66,7 @@ constexpr LegacyKey LegacyKeys[] = {
     {ProgressVersionPrefs, MethodType::Int},
     {WeeklyLastDatePref, MethodType::String},
     {WeeklyPref, MethodType::String},
-};
+});
 
 /// One version kept the daily challenge under the empty name.
 constexpr std::string_view UnnamedChallengeKey;

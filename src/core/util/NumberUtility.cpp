@@ -38,24 +38,24 @@ std::string FormatFloat(float value, int digits) {
 }
 
 ShortenedNumber FormatFloatShortened(float value, int digits, float thousandLimit) {
-    value = std::max(value, 0.0f);
+    value = std::max(value, 0.0F);
     if (value < thousandLimit) {
         return {FormatFloat(value, digits), {}};
     }
-    if (value < 1e6f) {
-        return {FormatFloat(value / 1e3f, digits), CoefficientThousand};
+    if (value < 1e6F) {
+        return {FormatFloat(value / 1e3F, digits), CoefficientThousand};
     }
-    if (value < 1e9f) {
-        return {FormatFloat(value / 1e6f, digits), CoefficientMillion};
+    if (value < 1e9F) {
+        return {FormatFloat(value / 1e6F, digits), CoefficientMillion};
     }
-    if (value < 1e12f) {
-        return {FormatFloat(value / 1e9f, digits), CoefficientBillion};
+    if (value < 1e12F) {
+        return {FormatFloat(value / 1e9F, digits), CoefficientBillion};
     }
-    return {FormatFloat(value / 1e12f, digits), CoefficientTrillion};
+    return {FormatFloat(value / 1e12F, digits), CoefficientTrillion};
 }
 
 std::string FormatPercent01(float value) {
-    return Fixed(value * 100.0f, 1);
+    return Fixed(value * 100.0F, 1);
 }
 
 std::string FormatBytes(std::int64_t bytes) {

@@ -37,7 +37,7 @@ public:
         throw std::out_of_range("The map has no such key");
     }
 
-    Value ValueOr(const auto& key, Value fallback = {}) const {
+    Value ValueOr(const auto& key, const Value& fallback = {}) const {
         const Value* value = Find(key);
         return value ? *value : fallback;
     }

@@ -22,7 +22,7 @@ void BaseCurrencySystem<T>::Reload() {
     if constexpr (std::integral<T>) {
         amount.Set(std::max(ConfigManager::Get().GetInt(prefName, defaultValue), 0));
     } else {
-        amount.Set(std::max(ConfigManager::Get().GetFloat(prefName, defaultValue), 0.0f));
+        amount.Set(std::max(ConfigManager::Get().GetFloat(prefName, defaultValue), 0.0F));
     }
 }
 

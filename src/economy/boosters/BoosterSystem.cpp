@@ -117,7 +117,7 @@ void BoosterSystem::CountDown() {
     for (BoosterModel& booster : boosters) {
         if (booster.endTime) {
             booster.timeLeft.Set(
-                std::max(booster.timeLeft.Value() - FrameLoop::Get().DeltaTime(Clock::Unscaled), 0.0f));
+                std::max(booster.timeLeft.Value() - FrameLoop::Get().DeltaTime(Clock::Unscaled), 0.0F));
             hasRunOut = hasRunOut || booster.timeLeft.Value() <= 0;
         }
     }

@@ -85,7 +85,7 @@ void CurrencyModifierSystem::CountDown() {
     for (std::size_t index = 0; index < activeModifiers.Count(); ++index) {
         const auto modifier = activeModifiers.begin()[static_cast<std::ptrdiff_t>(index)].second;
         modifier->timeLeft.Set(
-            std::max(modifier->timeLeft.Value() - FrameLoop::Get().DeltaTime(Clock::Unscaled), 0.0f));
+            std::max(modifier->timeLeft.Value() - FrameLoop::Get().DeltaTime(Clock::Unscaled), 0.0F));
         hasRunOut = hasRunOut || modifier->timeLeft.Value() <= 0;
     }
     if (hasRunOut) {

@@ -13,7 +13,7 @@ class BoxPopup final : public PopupSystem::BaseTweenAnimatedPopup {
 public:
     void Describe(Fields& fields) override;
     Task<> OnOpening(PopupSystem::PopupArgs args) override;
-    void CloseClick() override { BasePopupExtended::CloseClick(); }
+    void CloseClick() override { ClickAndClose(); }
 
 private:
     void ShowProbabilities(ItemType boxType);

@@ -42,7 +42,7 @@ Task<> BoxRewardView::InitializeAndAnimate(const std::vector<RewardItem>& reward
     const std::vector<RewardItem> rewards = BoosterHelper::ResolveRandomBoosters(rewardItems);
     const Debt debt = currencyHelper->Owe(rewards, reason, additional);
 
-    this->finalPosition = finalPosition;
+    this->finalPosition = std::move(finalPosition);
     greenBox->Hide();
     redBox->Hide();
     box = showGreenBox ? greenBox : redBox;

@@ -11,6 +11,7 @@ using namespace Util::Config;
 using namespace Util::Constants::PreferencesConstants;
 using Util::FindBy;
 
+// NOLINTNEXTLINE(modernize-pass-by-value): the container gives services their collaborators by reference.
 CollectionSystem::CollectionSystem(const CollectionData& data,
                                    Revizidur::LanguageSystem::ILanguageController& languageController)
     : languageController(languageController), collectionData(data),
@@ -120,7 +121,7 @@ std::optional<CollectableRarity> CollectionSystem::UnlockFixedCard(CollectableCa
 }
 
 bool CollectionSystem::Unlock(const CollectionItemModel* card) {
-    if (!card || !unlockedItems.Add(card->collectableId)) {
+    if (card == nullptr || !unlockedItems.Add(card->collectableId)) {
         return false;
     }
     justUnlockedItems.Add(card->collectableId);
@@ -142,7 +143,7 @@ void CollectionSystem::Commit() {
 
 void CollectionSystem::Refresh(SubCollectionModel& set) const {
     const CollectionItemModel* first = FindBy(set.items, &CollectionItemModel::rarity, CollectableRarity::First);
-    const bool isOpen = first && unlockedItems.Contains(first->collectableId);
+    const bool isOpen = first != nullptr && unlockedItems.Contains(first->collectableId);
     for (CollectionItemModel& card : set.items) {
         card.category = set.category;
         card.subCategory = set.subCategory;

@@ -12,11 +12,11 @@ inline constexpr int DefaultBooster = 0;
 /// The refill stops here; rewards may go beyond.
 inline constexpr int MaxEnergy = 180;
 /// Seconds from one refill tick to the next.
-inline constexpr float EnergyTime = 120.0f;
+inline constexpr float EnergyTime = 120.0F;
 inline constexpr int EnergyIncrease = 3;
 
 /// An amount of a booster above this is seconds of unlimited use, not a count.
-inline constexpr float MaxBoosterCount = 100.0f;
+inline constexpr float MaxBoosterCount = 100.0F;
 
 inline const std::vector<CurrencyType>& AllCurrencies() {
     return EnumValues<CurrencyType>();

@@ -91,7 +91,7 @@ Task<> EnergySystem::CountDown() {
     const float seconds = EnergyTime - SecondsIntoTick();
     timeLeft.Set(seconds);
     Lifetime ticking;
-    co_await Counter::GetUnscaledCounter(ticking, seconds, [this](float left) { timeLeft.Set(std::max(left, 0.0f)); });
+    co_await Counter::GetUnscaledCounter(ticking, seconds, [this](float left) { timeLeft.Set(std::max(left, 0.0F)); });
     timer = {};
     Check();
 }

@@ -45,10 +45,10 @@ Totals TotalsOf(const StoryRewardPool& pool, int episodeId, int numberOfEpisodes
 
 /// The levels that the rest is spread over, this one included: to the third star while clues remain, else to the last.
 int LevelsLeft(const EpisodeModel& episode, const LevelModel& level, bool isStory) {
-    constexpr float ThisLevel = 0.99f;
-    const float share = isStory ? CandyStarUtility::EpisodeStarMultipliers[2] : 1.0f;
+    constexpr float ThisLevel = 0.99F;
+    const float share = isStory ? CandyStarUtility::EpisodeStarMultipliers[2] : 1.0F;
     const float missing =
-        std::max(share * static_cast<float>(episode.targetCandy) - static_cast<float>(episode.candy), 0.0f);
+        std::max(share * static_cast<float>(episode.targetCandy) - static_cast<float>(episode.candy), 0.0F);
     const int levels = CeilToInt(missing / static_cast<float>(std::max(episode.minCandy, 1)) + ThisLevel);
     const bool isLastClue = level.levelType == LevelType::ClueLevel && level.levelId == episode.targetLevel;
     return std::max(levels, isStory && !isLastClue ? 2 : 1);

@@ -42,6 +42,7 @@ void RewardRow::Prepare(const std::vector<RewardItem>& rewards) {
 
 Task<> RewardRow::Animate(Vec3 position, CancellationToken token) {
     std::vector<Task<>> arrivals;
+    arrivals.reserve(rewardAmountViews.size());
     for (const auto& view : rewardAmountViews) {
         arrivals.push_back(view->Animate(position, Stagger * static_cast<float>(arrivals.size()), token));
     }

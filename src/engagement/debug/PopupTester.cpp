@@ -81,7 +81,7 @@ Arguments Download(Container& services) {
     return PopupArgs{{"size", DownloadSize}, {"downloader", downloader}};
 }
 
-Arguments Warning(Container&) {
+Arguments Warning(Container& /*services*/) {
     const WarningProperties question{.titleTag = "confirmExit",
                                      .descriptionTag = "confirmFacebookLogoutDescription",
                                      .buttons = {{.buttonType = WarningButtonType::Green, .tag = "yes"},

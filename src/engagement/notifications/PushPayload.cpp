@@ -1,6 +1,6 @@
 #include "engagement/notifications/PushPayload.h"
 
-#include "core/util/JsonText.h"
+#include "core/util/FindText.h"
 #include "platform/text/Strings.h"
 
 #include <ranges>

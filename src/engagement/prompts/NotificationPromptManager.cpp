@@ -19,7 +19,6 @@ namespace Com::Pelvanto::Nyra::Dashboard::Prompt {
 using namespace AnalyticsSystem;
 using namespace Revizidur::PopupSystem;
 using namespace Util::Constants::PreferencesConstants;
-using PopupSystem::PopupConstants::NotificationPromptPopup;
 using Util::Config::ConfigManager;
 using enum NotificationPromptManager::NotificationRegisterStatus;
 
@@ -51,7 +50,8 @@ Task<bool> NotificationPromptManager::ShowNotificationPrompt() {
     if (!canRegister || StoryPosition::Latest(levelSystemController) < SettledIn) {
         co_return false;
     }
-    co_await PopupQueueExtension::AddPopupToOpenQueue(popupController, NotificationPromptPopup);
+    co_await PopupQueueExtension::AddPopupToOpenQueue(popupController,
+                                                      PopupSystem::PopupConstants::NotificationPromptPopup);
     co_return true;
 }
 
@@ -70,7 +70,7 @@ void NotificationPromptManager::ManualRegister() {
     if (Status() == Denied) {
         Links::OpenSettingsPlugin::OpenSettings();
     } else if (Status() == None) {
-        popupController.OpenTop(NotificationPromptPopup);
+        popupController.OpenTop(PopupSystem::PopupConstants::NotificationPromptPopup);
     }
 }
 

@@ -26,7 +26,7 @@ void PromptChain::Install(Container& container) {
     container.Bind<PromptChain>();
 }
 
-Task<> PromptChain::Run(Lifetime&, Manager::DashboardOpenStatus status) {
+Task<> PromptChain::Run(Lifetime& /*owner*/, Manager::DashboardOpenStatus status) {
     const bool hasPlayed = status != Manager::DashboardOpenStatus::JustOpened;
     const bool fromChallenge = status == Manager::DashboardOpenStatus::FromDailyChallenge;
 

@@ -142,7 +142,7 @@ void LevelFinishedPopupBase::NextClick() {
     ShowAd([this] { gameManager->OpenDashboard(ArrivalFrom(levelCompleteStatus.levelModel)); });
 }
 
-void LevelFinishedPopupBase::ShowAd(std::function<void()> onComplete) {
+void LevelFinishedPopupBase::ShowAd(const std::function<void()>& onComplete) {
     if (levelCompleteStatus.showAd && adController->HasInterstitial() && adController->ShowInterstitial()) {
         adController->OnInterstitialCompleted().Subscribe(WhileOpen(), [onComplete](bool) { onComplete(); });
     } else {

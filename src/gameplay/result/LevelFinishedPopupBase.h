@@ -61,7 +61,7 @@ private:
     bool CheckOfferDelay() const;
     void SkipClick();
     void NextClick();
-    void ShowAd(std::function<void()> onComplete);
+    void ShowAd(const std::function<void()>& onComplete);
     void StopAnimations();
 
     Ref<Node> buttons;

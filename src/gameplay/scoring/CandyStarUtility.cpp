@@ -9,17 +9,17 @@ namespace Com::Pelvanto::Nyra::CandyStarUtility {
 
 namespace {
 
-constexpr float AccuracyMultiplier = 0.2f;
-constexpr float HintMultiplier = 0.2f;
-constexpr float TimeBonusMultiplier = 0.5f;
-constexpr float MinTimeBonus = 0.1f;
-constexpr float MaxTimeBonus = 0.6f;
-constexpr float MinScoreValue = 1.3f;
-constexpr float MaxScoreValue = 2.0f;
+constexpr float AccuracyMultiplier = 0.2F;
+constexpr float HintMultiplier = 0.2F;
+constexpr float TimeBonusMultiplier = 0.5F;
+constexpr float MinTimeBonus = 0.1F;
+constexpr float MaxTimeBonus = 0.6F;
+constexpr float MinScoreValue = 1.3F;
+constexpr float MaxScoreValue = 2.0F;
 /// What an unbroken combo adds to the best score for each object after the first.
-constexpr float ComboShare = 0.08f;
+constexpr float ComboShare = 0.08F;
 /// 0.6 x 50 comes out slightly above 30, and 30 candy must still reach it.
-constexpr float StarTolerance = 0.01f;
+constexpr float StarTolerance = 0.01F;
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace Com::Pelvanto::Nyra::CandyStarUtility {
 inline constexpr int MaxCandy = 10;
 inline constexpr int EpisodeStars = 5;
 /// The share of an episode's target candy at which each star is reached.
-inline constexpr std::array<float, EpisodeStars> EpisodeStarMultipliers = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+inline constexpr std::array<float, EpisodeStars> EpisodeStarMultipliers = {0.2F, 0.4F, 0.6F, 0.8F, 1.0F};
 
 /// Needs at least one tap.
 float GetAccuracyBonus(float maxScore, int correctClick, int wrongClick);

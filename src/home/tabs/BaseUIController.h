@@ -26,6 +26,7 @@ public:
     virtual void Initialize() {}
     /// Called as the scene goes.
     virtual void Dispose() {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): overrides may be coroutines.
     virtual Task<> OnOpening(Args /*args*/) { return {}; }
     virtual void OnOpened() {}
     virtual void OnClosing() {}

@@ -25,7 +25,7 @@ void DailyChallengeClaimPopup::Inject(Container& services) {
 }
 
 Task<> DailyChallengeClaimPopup::Animate(const PopupSystem::PopupArgs& args) {
-    const auto challenge = args.Get<LiveSystem::DailyChallengePtr>("dailyChallengeModel");
+    const auto& challenge = args.Get<LiveSystem::DailyChallengePtr>("dailyChallengeModel");
     BlockClicks();
     localNotificationController->CancelNotification(NotificationIds::ChallengeToClaim);
     rankText->GetNode().SetActive(challenge->rank.has_value());

@@ -43,7 +43,7 @@ Task<> SpecialEventPopup::OnOpening(PopupArgs args) {
     co_await BasePromptPopup::OnOpening(args);
     miniGameViewGroup->SetAlpha(0);
     hasDetails = false;
-    const auto event = args.Get<LiveSystem::EventPtr>("eventModel");
+    const auto& event = args.Get<LiveSystem::EventPtr>("eventModel");
     autoEpisode = args.Get<bool>("autoEpisode");
     episodeModel = levelSystemController->GetEpisode(event->storyId, 0);
     storyModel = levelSystemController->GetStory(event->storyId).value();

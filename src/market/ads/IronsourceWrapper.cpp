@@ -109,7 +109,7 @@ void IronsourceWrapper::RequestFirstAds() {
 }
 
 void IronsourceWrapper::Request(AdFormat format) {
-    BackoffFunction::TryConnect([this, format](auto) { return TryLoad(format); }, {}).OwnedBy(*this);
+    BackoffFunction::TryConnect([this, format](const auto&) { return TryLoad(format); }, {}).OwnedBy(*this);
 }
 
 Task<bool> IronsourceWrapper::TryLoad(AdFormat format) {

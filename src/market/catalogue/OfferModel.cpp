@@ -21,7 +21,10 @@ std::string OfferModel::PopupKey() const {
     case OfferType::ChooseYourOffer:
         return ChooseYourOfferPopup;
     case OfferType::MultiOffer:
-        return packs == 2 ? DoubleOfferPopup : packs == 3 ? TripleOfferPopup : "";
+        if (packs == 2) {
+            return DoubleOfferPopup;
+        }
+        return packs == 3 ? TripleOfferPopup : "";
     default:
         return "";
     }

@@ -20,7 +20,7 @@ public:
                  AnalyticsSystem::AnalyticsManager& analyticsManager,
                  Revizidur::PopupSystem::IPopupController& popupController);
 
-    Task<Payment> BuyWithStore(PackOrder order) { return storePayments.Buy(std::move(order)); }
+    Task<Payment> BuyWithStore(const PackOrder& order) { return storePayments.Buy(order); }
     Payment BuyWithGold(const PackOrder& order);
     /// Ends when the video has closed.
     Task<Payment> BuyWithVideo(PackOrder order);

@@ -60,7 +60,7 @@ StorePayments::StorePayments(MarketManager& marketManager, LiveMarketManager& li
     });
 }
 
-Task<Payment> StorePayments::Buy(PackOrder order) {
+Task<Payment> StorePayments::Buy(const PackOrder& order) {
     Answer(std::nullopt);
     const Buyer waiting{order.pack.ProcessedStoreId()};
     buyer = waiting;

@@ -35,7 +35,7 @@ public:
                   Revizidur::PopupSystem::IPopupController& popupController);
 
     /// Ends when the store answers. The player is told of a failure.
-    Task<Payment> Buy(PackOrder order);
+    Task<Payment> Buy(const PackOrder& order);
 
 private:
     struct Buyer {

@@ -21,7 +21,7 @@ private:
                                     {LanguageSystem::NumberExtension::FormatInt(amount)});
     }
 
-    Vec3 GetCurrencyPosition(Economy::CurrencyType) const override { return animationTarget->Position(); }
+    Vec3 GetCurrencyPosition(Economy::CurrencyType /*currency*/) const override { return animationTarget->Position(); }
 
     Ref<Revizidur::LanguageSystem::LanguageBase> amountText;
     Ref<Node> animationTarget;

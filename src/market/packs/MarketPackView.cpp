@@ -27,7 +27,7 @@ private:
         }
     }
 
-    Vec3 GetCurrencyPosition(Economy::CurrencyType) const override { return image->GetNode().Position(); }
+    Vec3 GetCurrencyPosition(Economy::CurrencyType /*currency*/) const override { return image->GetNode().Position(); }
 
     Ref<Revizidur::LanguageSystem::LanguageBase> amountText;
     Ref<PackPicture> image;

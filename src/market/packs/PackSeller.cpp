@@ -73,16 +73,13 @@ Task<Payment> PackSeller::BuyFree(PackOrder order) {
     return checkout->BuyWithVideo(std::move(order));
 }
 
-Vec3 PackSeller::GetCurrencyPosition(Economy::CurrencyType) const {
+Vec3 PackSeller::GetCurrencyPosition(Economy::CurrencyType /*currency*/) const {
     return GetNode().Position();
 }
 
 Task<> PackSeller::RunSale(PackOrder order) {
     const Finally blocked = Util::Raise(gameManager->BlockAllClick());
-    const MarketPackType type = order.pack.marketPackType;
-    const Payment payment = co_await (type == MarketPackType::Gold   ? BuyWithGold(order)
-                                      : type == MarketPackType::Free ? BuyFree(order)
-                                                                     : BuyWithStore(order));
+    const Payment payment = co_await Buy(order);
     if (!payment) {
         co_return;
     }
@@ -92,6 +89,17 @@ Task<> PackSeller::RunSale(PackOrder order) {
     payment->Settle();
     co_await Delay(PauseAfterGrant, Clock::Unscaled);
     co_await OnSold();
+}
+
+Task<Payment> PackSeller::Buy(PackOrder order) {
+    switch (order.pack.marketPackType) {
+    case MarketPackType::Gold:
+        return BuyWithGold(std::move(order));
+    case MarketPackType::Free:
+        return BuyFree(std::move(order));
+    default:
+        return BuyWithStore(std::move(order));
+    }
 }
 
 Task<Payment> PackSeller::BuyWithGold(PackOrder order) {
@@ -109,7 +117,7 @@ Task<Payment> PackSeller::BuyWithGold(PackOrder order) {
 
 Task<Payment> PackSeller::BuyWithStore(PackOrder order) {
     const Finally spinning = Util::Raise(gameManager->ShowSmallLoading());
-    co_return co_await checkout->BuyWithStore(std::move(order));
+    co_return co_await checkout->BuyWithStore(order);
 }
 
 Task<> PackSeller::FlyItems(const MarketPackModel& pack) const {

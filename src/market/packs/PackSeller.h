@@ -59,6 +59,7 @@ protected:
 
 private:
     Task<> RunSale(PackOrder order);
+    Task<Payment> Buy(PackOrder order);
     Task<Payment> BuyWithGold(PackOrder order);
     Task<Payment> BuyWithStore(PackOrder order);
     Task<> FlyItems(const MarketPackModel& pack) const;

@@ -110,7 +110,7 @@ void PromotionPopup::FollowStore() {
     });
 }
 
-Task<> PromotionPopup::OnPurchase(Lifetime&) {
+Task<> PromotionPopup::OnPurchase(Lifetime& /*owner*/) {
     LogEvent(AnalyticsPurchaseSuccess);
     BlockClicks();
     PushLayout(TopBar::TopCanvasViewLayout::All);

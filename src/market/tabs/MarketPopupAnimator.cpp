@@ -17,14 +17,14 @@ public:
         fields.Required("scenery", scenery);
     }
 
-    Task<> PlayOpen(Revizidur::PopupSystem::IPopup&) override {
+    Task<> PlayOpen(Revizidur::PopupSystem::IPopup& /*popup*/) override {
         tabButtons->SetAnchoredPosition({0, HiddenY});
         scenery->SetAlpha(0);
         co_await Tweens::Fade(*scenery, 1, FadeTime).Unscaled();
         co_await Slide(0);
     }
 
-    Task<> PlayClose(Revizidur::PopupSystem::IPopup&) override {
+    Task<> PlayClose(Revizidur::PopupSystem::IPopup& /*popup*/) override {
         co_await WhenAll(Slide(HiddenY), marketTabGroup->FadeOutCompletely());
         co_await Tweens::Fade(*scenery, 0, FadeTime).Unscaled();
     }

@@ -33,7 +33,7 @@ Task<> MarketTabGroup::ResetPacks(Ref<Camera> uiCamera) {
     }
 }
 
-void MarketTabGroup::ClearDisposable() {
+void MarketTabGroup::ClearDisposable() const {
     for (int index = 0; index < TabCount(); ++index) {
         Tab(index).ClearDisposable();
     }

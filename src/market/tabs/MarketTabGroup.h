@@ -26,7 +26,7 @@ public:
     Task<> ResetPacks(Ref<Camera> uiCamera);
     /// Ends when no tab is on show.
     Task<> FadeOutCompletely() { return ChangeTo(NoSelection); }
-    void ClearDisposable();
+    void ClearDisposable() const;
 
 private:
     void SetActiveTab(int newIndex) override;

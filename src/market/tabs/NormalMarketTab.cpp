@@ -12,7 +12,7 @@ void NormalMarketTab::Describe(Fields& fields) {
     fields.Required("prefab", prefab);
 }
 
-Task<Ref<BaseMarketPackView>> NormalMarketTab::CreateMarketPackView(std::string) {
+Task<Ref<BaseMarketPackView>> NormalMarketTab::CreateMarketPackView(std::string /*id*/) {
     co_return Instantiate(*prefab, *content);
 }
 

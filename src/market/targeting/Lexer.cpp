@@ -4,19 +4,32 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace Com::Pelvanto::Nyra::Market::Lexer {
 
 namespace {
 
 /// These are tokens even when more letters follow.
-constexpr std::string_view Words[] = {"=>", "&&", "||", "true", "false", "<>"};
+constexpr auto Words = std::to_array<std::string_view>({"=>", "&&", "||", "true", "false", "<>"});
 constexpr std::string_view Signs = "()<>!=";
 constexpr std::string_view Separators = "()<>!=&| \t\n\v\f\r";
 
-constexpr std::pair<std::string_view, std::string_view> Types[] = {
-    {"(", "LPAREN"},    {")", "RPAREN"},  {"&&", "AND"},     {"||", "OR"}, {"==", "EQ"},
-    {"!=", "NEQ"},      {"<", "LT"},      {"<=", "LTE"},     {">", "GT"},  {">=", "GTE"},
-    {"<>", "CONTAINS"}, {"true", "TRUE"}, {"false", "FALSE"}};
+constexpr auto Types = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"(", "LPAREN"},
+    {")", "RPAREN"},
+    {"&&", "AND"},
+    {"||", "OR"},
+    {"==", "EQ"},
+    {"!=", "NEQ"},
+    {"<", "LT"},
+    {"<=", "LTE"},
+    {">", "GT"},
+    {">=", "GTE"},
+    {"<>", "CONTAINS"},
+    {"true", "TRUE"},
+    {"false", "FALSE"},
+});
 
 /// The token at the start of a text that is not empty; empty when none begins there.
 std::string_view Match(std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <ranges>
 #include <regex>
 
@@ -17,12 +18,17 @@ using Revizidur::AssetSystem::IAssetLoader;
 
 namespace {
 
-constexpr std::pair<MiniGameType, const char*> Scenes[] = {
-    {MiniGameType::MatchObject, "MatchObject"}, {MiniGameType::Puzzle, "PuzzleGame"},
-    {MiniGameType::TurnPage, "BookGame"},       {MiniGameType::Cleaning, "CleanGame"},
-    {MiniGameType::FindTwo, "MatchTwo"},        {MiniGameType::GlobePoint, "GlobeGame"},
-    {MiniGameType::Click, "ClickGame"},         {MiniGameType::Pinata, "PinataGame"},
-    {MiniGameType::Organize, "OrganizeGame"}};
+constexpr auto Scenes = std::to_array<std::pair<MiniGameType, const char*>>({
+    {MiniGameType::MatchObject, "MatchObject"},
+    {MiniGameType::Puzzle, "PuzzleGame"},
+    {MiniGameType::TurnPage, "BookGame"},
+    {MiniGameType::Cleaning, "CleanGame"},
+    {MiniGameType::FindTwo, "MatchTwo"},
+    {MiniGameType::GlobePoint, "GlobeGame"},
+    {MiniGameType::Click, "ClickGame"},
+    {MiniGameType::Pinata, "PinataGame"},
+    {MiniGameType::Organize, "OrganizeGame"},
+});
 
 struct Lesson {
     int miniGameId;
@@ -30,13 +36,15 @@ struct Lesson {
     TutorialType tutorial;
 };
 
-constexpr Lesson Lessons[] = {{0, MiniGameType::MatchObject, TutorialType::MatchObjectMiniGame},
-                              {3, MiniGameType::TurnPage, TutorialType::TurnPageMiniGame},
-                              {1002, MiniGameType::Cleaning, TutorialType::CleaningMiniGame},
-                              {3000, MiniGameType::FindTwo, TutorialType::FindTwoMiniGame},
-                              {3003, MiniGameType::GlobePoint, TutorialType::GlobePointMiniGame},
-                              {4000, MiniGameType::Click, TutorialType::ClickMiniGame},
-                              {101000, MiniGameType::Organize, TutorialType::Organize}};
+constexpr auto Lessons = std::to_array<Lesson>({
+    {0, MiniGameType::MatchObject, TutorialType::MatchObjectMiniGame},
+    {3, MiniGameType::TurnPage, TutorialType::TurnPageMiniGame},
+    {1002, MiniGameType::Cleaning, TutorialType::CleaningMiniGame},
+    {3000, MiniGameType::FindTwo, TutorialType::FindTwoMiniGame},
+    {3003, MiniGameType::GlobePoint, TutorialType::GlobePointMiniGame},
+    {4000, MiniGameType::Click, TutorialType::ClickMiniGame},
+    {101000, MiniGameType::Organize, TutorialType::Organize},
+});
 
 [[noreturn]] void ThrowNoScene(MiniGameType type) {
     throw std::invalid_argument(fmt::format("A mini-game of kind {} has no scene", static_cast<int>(type)));

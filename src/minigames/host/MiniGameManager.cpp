@@ -51,7 +51,7 @@ MiniGameManager::MiniGameManager(
     data.State().Subscribe(*this, [this](MiniGameState state) { OnMiniGameStateChanged(state); });
 }
 
-void MiniGameManager::PlayMiniGame(MiniGameModel model, std::function<void()> refresh, int energyPaid) {
+void MiniGameManager::PlayMiniGame(const MiniGameModel& model, std::function<void()> refresh, int energyPaid) {
     gameManager.SetLastPlayed(model.storyId, model.episodeId);
     dashboardOpenStatus = model.storyId < LevelSystemConstants::AdditionalStoryIdStart
                               ? DashboardOpenStatus::FromGame

@@ -47,7 +47,7 @@ public:
 
     /// Starts a game that has been paid for; one that cannot start warns and gives `energyPaid` back. `refresh` is
     /// called when an analysis has begun and its dialog has ended. Guard it.
-    void PlayMiniGame(LevelSystem::MiniGameModel model, std::function<void()> refresh,
+    void PlayMiniGame(const LevelSystem::MiniGameModel& model, std::function<void()> refresh,
                       int energyPaid = Util::Constants::ProjectConstants::MiniGameEnergySpend);
 
     /// Collects a finished analysis, and calls `refresh` when its dialog has ended. Guard it.

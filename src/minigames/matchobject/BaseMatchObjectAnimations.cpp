@@ -11,7 +11,7 @@ constexpr float ShakeStrength = 0.1F;
 
 } // namespace
 
-Task<> BaseMatchObjectAnimations::WrongAnimation(Ref<MatchObjectView> selected, Ref<Node>) {
+Task<> BaseMatchObjectAnimations::WrongAnimation(Ref<MatchObjectView> selected, Ref<Node> /*node*/) {
     return Shake(selected->GetNode());
 }
 

@@ -37,7 +37,7 @@ public:
         }
     }
 
-    Task<> WrongAnimation(Ref<MatchObjectView> selected, Ref<Node>) override {
+    Task<> WrongAnimation(Ref<MatchObjectView> selected, Ref<Node> /*correctObject*/) override {
         return Shake(selected->GetImage().GetNode());
     }
 

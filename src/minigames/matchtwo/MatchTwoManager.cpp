@@ -72,6 +72,7 @@ void MatchTwoManager::LayOut(int count, int rows) {
 Task<> MatchTwoManager::Deal(MatchTwoConfig config) {
     const SpritePtr back = co_await assetLoader->LoadSprite(config.atlasName, "Back");
     std::vector<SpritePtr> faces;
+    faces.reserve(config.numberOfCards);
     for (int pair = 0; pair < config.numberOfCards; ++pair) {
         faces.push_back(co_await assetLoader->LoadSprite(config.atlasName, std::to_string(pair)));
     }

@@ -69,7 +69,7 @@ void OrganizeController::OnDragEnd() {
 }
 
 void OrganizeController::OnClick(Vec2 point) {
-    const bool isOnTarget = target->GetNode().Require<Collider>().Overlaps(point) && !Piece::At(point);
+    const bool isOnTarget = target->GetNode().Require<Collider>().Overlaps(point) && Piece::At(point) == nullptr;
     if (isPlaying && isOnTarget && target->IsUncovered()) {
         OnComplete().Forget();
     }

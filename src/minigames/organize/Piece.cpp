@@ -36,7 +36,7 @@ void Piece::Inject(Container& services) {
 Piece* Piece::At(Vec2 point) {
     Piece* topmost = nullptr;
     for (const Collider* hit : Physics::OverlapCircle(point, 0)) {
-        Piece* piece = hit->GetNode().Get<Piece>();
+        auto* piece = hit->GetNode().Get<Piece>();
         if (piece && (!topmost || piece->Order() > topmost->Order())) {
             topmost = piece;
         }

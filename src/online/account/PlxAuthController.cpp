@@ -39,7 +39,7 @@ Task<std::string> PlxAuthController::GetDisplayName() {
 }
 
 Task<Failure> PlxAuthController::SignInCachedUserAsync() {
-    return SignInCoreWrapper([this](auto) {
+    return SignInCoreWrapper([this](const auto&) {
         if (!accounts.HasSessionToken()) {
             throw ServiceError(ServiceErrorCode::NoActiveSession, "Session token doesn't exist.");
         }
@@ -48,15 +48,15 @@ Task<Failure> PlxAuthController::SignInCachedUserAsync() {
 }
 
 Task<Failure> PlxAuthController::SignInAnonymously() {
-    return SignInCoreWrapper([this](auto) { return accounts.SignInAnonymously(); });
+    return SignInCoreWrapper([this](const auto&) { return accounts.SignInAnonymously(); });
 }
 
 Task<Failure> PlxAuthController::SignInWithUsernamePassword(std::string username, std::string password) {
-    return SignInCoreWrapper([=, this](auto) { return accounts.SignInWithPassword(username, password); });
+    return SignInCoreWrapper([=, this](const auto&) { return accounts.SignInWithPassword(username, password); });
 }
 
 Task<Failure> PlxAuthController::SignUpWithUsernamePassword(std::string username, std::string password) {
-    return SignInCoreWrapper([=, this](auto) { return accounts.SignUpWithPassword(username, password); });
+    return SignInCoreWrapper([=, this](const auto&) { return accounts.SignUpWithPassword(username, password); });
 }
 
 Task<Failure> PlxAuthController::SignInWithFacebookAsync(IFacebookWrapper& facebookWrapper) {
@@ -72,7 +72,7 @@ Task<Failure> PlxAuthController::LinkWithFacebookAsync(IFacebookWrapper& faceboo
 }
 
 Task<Failure> PlxAuthController::UnlinkWithFacebookAsync() {
-    return UnlinkCoreWrapper([this](auto) { return accounts.Unlink(IdentityProvider::Facebook); });
+    return UnlinkCoreWrapper([this](const auto&) { return accounts.Unlink(IdentityProvider::Facebook); });
 }
 
 Task<Failure> PlxAuthController::SignInWithSocialServices(ISocialServices& socialServices) {

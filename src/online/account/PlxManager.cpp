@@ -169,8 +169,9 @@ Task<> PlxManager::SetUserAliases() {
 Task<> PlxManager::SetPushIdentity(std::string aliasLabel, std::string id, std::string nameKey, std::string name) {
     try {
         co_await push.ForceUnlinkUserAlias(aliasLabel, id);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // Usually nobody holds the alias, and then there is nothing to take.
+        PelvantoLogger::LogWarning(failure.what());
     }
     push.SetUserAlias(aliasLabel, id);
     push.SetUserTag(nameKey, name);

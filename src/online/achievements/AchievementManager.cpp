@@ -6,6 +6,8 @@
 #include "online/social/ISocialServices.h"
 #include "progression/ILevelSystemController.h"
 
+#include <array>
+
 namespace Com::Pelvanto::Nyra::AchievementSystem {
 
 using namespace LevelSystem;
@@ -19,10 +21,12 @@ namespace {
 
 constexpr float Complete = 100;
 
-constexpr std::pair<std::string_view, int> ObjectGoals[] = {{SocialIds::FindObjects100, 100},
-                                                            {SocialIds::FindObjects50, 50},
-                                                            {SocialIds::FindObjects25, 25},
-                                                            {SocialIds::FindObjects10, 10}};
+constexpr auto ObjectGoals = std::to_array<std::pair<std::string_view, int>>({
+    {SocialIds::FindObjects100, 100},
+    {SocialIds::FindObjects50, 50},
+    {SocialIds::FindObjects25, 25},
+    {SocialIds::FindObjects10, 10},
+});
 
 float Percent(int reached, int goal) {
     return goal > 0 ? static_cast<float>(reached) / static_cast<float>(goal) * Complete : 0;

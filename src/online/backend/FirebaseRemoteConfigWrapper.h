@@ -23,7 +23,7 @@ public:
     /// Reads a text, boolean, number or Json. Nothing while no values are served, or when the value is not a T.
     template <class T>
     std::optional<T> GetValue(const std::string& key) const {
-        const std::optional<std::string> text = GetText(key);
+        std::optional<std::string> text = GetText(key);
         if (!text) {
             return std::nullopt;
         }

@@ -22,7 +22,7 @@ void ConnectionManager::FacebookLogin(std::string from, std::function<void(bool)
     Run(&ConnectionManager::LinkFacebook, {std::move(from), onComplete ? std::move(onComplete) : [](bool) {}}).Forget();
 }
 
-void ConnectionManager::FacebookLogout(std::function<void()> onComplete) {
+void ConnectionManager::FacebookLogout(const std::function<void()>& onComplete) {
     const auto confirmed = Guard([this, onComplete] { FacebookLogoutConfirmed(onComplete).Forget(); });
     OpenWarning(popupController,
                 {.reason = "Facebook logout confirm.",

@@ -40,7 +40,7 @@ public:
     void FacebookLogin(std::string from, std::function<void(bool)> onComplete = {});
 
     /// Asks first. `onComplete` runs whatever the answer.
-    void FacebookLogout(std::function<void()> onComplete = {});
+    void FacebookLogout(const std::function<void()>& onComplete = {});
 
 private:
     struct Login {

@@ -1,6 +1,7 @@
 #include "online/social/FacebookWrapper.h"
 
-#include "core/util/JsonText.h"
+#include "core/util/FindText.h"
+#include "core/util/PelvantoLogger.h"
 #include "platform/async/Wait.h"
 #include "platform/services/ServiceError.h"
 #include "platform/services/social/IFacebook.h"
@@ -56,8 +57,9 @@ Task<std::optional<std::string>> FacebookWrapper::ReadProfile(std::string field)
     }
     try {
         co_return JsonHelper::FindText(co_await facebook.Get("/me?fields=" + field), field);
-    } catch (const ServiceError&) {
+    } catch (const ServiceError& error) {
         // The profile is a nicety: the caller goes on without it.
+        PelvantoLogger::LogWarning(error.what());
     }
     co_return std::nullopt;
 }

@@ -39,6 +39,7 @@ constexpr AssetKind MakeAssetKind() {
     } else if constexpr (std::same_as<T, SpriteAtlas>) {
         return {AssetType::Atlas};
     } else if constexpr (DecodedAsset<T>) {
+        // NOLINTNEXTLINE(performance-unnecessary-value-param): some decoders keep what they are given.
         return {AssetTraits<T>::Type, [](std::string key, Bundle bundle) -> AssetHandle {
                     return AssetTraits<T>::Decode(std::move(key), std::move(bundle));
                 }};

@@ -137,7 +137,7 @@ Task<AssetHandle> ContentStore::ReadWithReferences(std::string key, Read read) {
     Container helpers;
     helpers.BindInstance<IContentReferences>(references);
     ReadContext context(&helpers, key);
-    AssetHandle asset = read(context);
+    const AssetHandle asset = read(context);
 
     std::vector<Task<>> waits = references.Loads();
     const bool isIncomplete = !waits.empty();

@@ -12,7 +12,6 @@ namespace Platform {
 template <class T>
 class Ambient {
 public:
-    Ambient(const Ambient&) = delete;
     Ambient& operator=(const Ambient&) = delete;
 
     /// Throws when there is no instance.
@@ -25,11 +24,13 @@ public:
 
     static T* Find() { return static_cast<T*>(current); }
 
-protected:
+private:
+    friend T;
+
     Ambient() : previous(std::exchange(current, this)) {}
+    Ambient(const Ambient&) = delete;
     ~Ambient() { current = previous; }
 
-private:
     static inline Ambient* current = nullptr;
     Ambient* previous;
 };

@@ -23,7 +23,7 @@ public:
 
     /// Reads "2030-01-07", "01/07/2030" and either followed by a time of day with an optional fraction. A time that
     /// names its zone ("Z", "+02:00") is converted to the device's.
-    static std::optional<DateTime> Parse(std::string_view text);
+    static std::optional<DateTime> Parse(std::string_view source);
 
     /// Writes by `pattern`, where yyyy, MM, dd, HH, mm, ss and a run of f stand for the figures; M, d and H unpadded.
     std::string Format(std::string_view pattern = "yyyy-MM-ddTHH:mm:ss") const;

@@ -17,7 +17,7 @@ public:
     ~Finally() { Run(); }
 
     Finally& operator=(Finally&& other) noexcept {
-        Finally old(std::exchange(action, std::exchange(other.action, nullptr)));
+        const Finally old(std::exchange(action, std::exchange(other.action, nullptr)));
         return *this;
     }
 

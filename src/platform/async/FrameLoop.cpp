@@ -22,7 +22,7 @@ void FrameLoop::RunFrame() {
     for (; fixedTimeOwed >= FixedDeltaTime; fixedTimeOwed -= FixedDeltaTime) {
         Run(Phase::FixedUpdate);
     }
-    for (size_t phase = static_cast<size_t>(Phase::Update); phase < PhaseCount; ++phase) {
+    for (auto phase = static_cast<size_t>(Phase::Update); phase < PhaseCount; ++phase) {
         Run(static_cast<Phase>(phase));
     }
 }

@@ -25,6 +25,7 @@ public:
     }
 
     /// Notifies even when the value is equal.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may change or destroy the original.
     void SetAndNotify(T next) {
         value = next;
         changed.Deliver(true, next);

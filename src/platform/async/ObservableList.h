@@ -20,6 +20,7 @@ public:
 
     void Add(T item) { items.push_back(std::move(item)); }
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may change or destroy the original.
     void Replace(size_t index, T item) {
         const T old = std::exchange(items.at(index), item);
         replaced.Publish(old, item);

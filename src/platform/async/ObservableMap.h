@@ -15,6 +15,7 @@ public:
 
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
+    size_t Count() const { return entries.size(); }
 
     /// Null when absent. Valid until the next change.
     const Value* Find(const Key& key) const {
@@ -23,6 +24,7 @@ public:
     }
 
     /// Adds or replaces. A replacement is reported even when the value is equal.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may change or destroy the original.
     void Set(Key key, Value value) {
         const auto found = std::ranges::find(entries, key, &Entry::first);
         if (found == entries.end()) {

@@ -154,7 +154,7 @@ private:
         Task<U> awaited;
 
         bool await_ready() const { return awaited.IsDone() && !waiter->IsStopping(); }
-        void await_suspend(std::coroutine_handle<>) const { waiter->OnSuspended(awaited.Core()); }
+        void await_suspend(std::coroutine_handle<> /*coroutine*/) const { waiter->OnSuspended(awaited.Core()); }
         U await_resume() const { return awaited.Result(); }
     };
 
@@ -162,7 +162,8 @@ private:
         TaskCore* core;
 
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<>) const noexcept { core->OnReturned(); }
+        // NOLINTNEXTLINE(bugprone-exception-escape): the language forbids it to throw, and only memory can fail it.
+        void await_suspend(std::coroutine_handle<> /*coroutine*/) const noexcept { core->OnReturned(); }
         void await_resume() const noexcept {}
     };
 };

@@ -6,7 +6,7 @@ namespace {
 /// Keeps a sum of frame times that falls a hair short of a delay from costing another frame.
 constexpr double Tolerance = 1e-6;
 
-Task<> CallAfter(Lifetime&, Task<> delay, std::function<void()> action) {
+Task<> CallAfter(Lifetime& /*owner*/, Task<> delay, std::function<void()> action) {
     co_await delay;
     action();
 }

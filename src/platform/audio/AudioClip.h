@@ -10,8 +10,8 @@ namespace Platform {
 /// A sound file in memory. It stays compressed; only a device that plays it decodes it.
 class AudioClip {
 public:
-    /// Throws when `file` is not a mono or stereo sound file.
-    AudioClip(std::string name, std::string file);
+    /// Throws when `bytes` are not a mono or stereo sound file.
+    AudioClip(std::string clipName, std::string bytes);
 
     const std::string& Name() const { return name; }
     /// In seconds.

@@ -33,7 +33,12 @@ void SoundFile::Open(int mode) {
 }
 
 sf_count_t SoundFile::Seek(sf_count_t offset, int origin) {
-    const sf_count_t base = origin == SEEK_CUR ? position : origin == SEEK_END ? std::ssize(contents) : 0;
+    sf_count_t base = 0;
+    if (origin == SEEK_CUR) {
+        base = position;
+    } else if (origin == SEEK_END) {
+        base = std::ssize(contents);
+    }
     position = std::clamp<sf_count_t>(base + offset, 0, std::ssize(contents));
     return position;
 }

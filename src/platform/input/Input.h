@@ -14,7 +14,7 @@ enum class FingerPhase { Pressed, Moved, Lifted, Cancelled };
 struct FingerEvent {
     int finger = 0;
     FingerPhase phase = FingerPhase::Moved;
-    Vec2 position{};
+    Vec2 position;
 };
 
 /// The player's fingers, wheel and back key. Whoever owns the devices (a window, the driver, a test) feeds it with
@@ -47,7 +47,7 @@ public:
 
 private:
     struct Finger {
-        Vec2 position{};
+        Vec2 position;
         bool down = false;
     };
 

@@ -41,7 +41,6 @@ void InputPump::Handle(const SDL_Event& event) {
     case SDL_FINGERUP:
         HandleTouch(event.tfinger);
         break;
-
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             Cancel();
@@ -53,7 +52,7 @@ void InputPump::Handle(const SDL_Event& event) {
 }
 
 void InputPump::PressMouse(Vec2 position) {
-    if (SDL_GetModState() & KMOD_CTRL) {
+    if ((SDL_GetModState() & KMOD_CTRL) != 0) {
         pinchCentre = position - PinchReach;
         input.Press(1, *pinchCentre - PinchReach);
     }
@@ -84,7 +83,7 @@ void InputPump::HandleTouch(const SDL_TouchFingerEvent& touch) {
         return;
     }
     const auto wanted = touch.type == SDL_FINGERDOWN ? std::nullopt : std::optional(touch.fingerId);
-    const auto slot = std::ranges::find(touches, wanted);
+    auto* const slot = std::ranges::find(touches, wanted);
     if (slot == touches.end()) {
         return;
     }

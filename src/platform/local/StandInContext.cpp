@@ -15,7 +15,7 @@ StandInContext::StandInContext(const std::filesystem::path& file) : database(fil
     FrameLoop::Get().Leaving().Subscribe(*this, [this] { database.CatchUp(); });
 }
 
-Task<std::string> StandInContext::Ask(StandInPrompt prompt) {
+Task<std::string> StandInContext::Ask(StandInPrompt prompt) const {
     if (screens != nullptr) {
         co_return co_await screens->Ask(std::move(prompt));
     }

@@ -14,7 +14,7 @@ public:
     explicit StandInContext(const std::filesystem::path& file);
 
     /// Without screens, a prompt runs its time or else takes its first choice.
-    Task<std::string> Ask(StandInPrompt prompt);
+    Task<std::string> Ask(StandInPrompt prompt) const;
 
     void Notify(const std::string& text) const;
 

@@ -65,7 +65,7 @@ Task<> Switchboard::Reach(std::string service) {
     }
 }
 
-Task<> Switchboard::ReachLocally(std::string service) {
+Task<> Switchboard::ReachLocally(std::string service) const {
     const double deadline = FrameLoop::Get().Time(Clock::Unscaled) + TimeLimitSeconds;
     do {
         co_await NextFrame();
@@ -83,7 +83,7 @@ Task<> Switchboard::ReachLocally(std::string service) {
     }
 }
 
-Task<> Switchboard::Outwait(std::string service) {
+Task<> Switchboard::Outwait(std::string service) const {
     do {
         co_await NextFrame();
     } while (Mode(service) == ServiceMode::Hang);

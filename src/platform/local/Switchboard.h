@@ -48,10 +48,10 @@ public:
     Task<> Reach(std::string service);
 
     /// The same for a request that stays on the device.
-    Task<> ReachLocally(std::string service);
+    Task<> ReachLocally(std::string service) const;
 
     /// Takes a frame, and then as long as the service hangs.
-    Task<> Outwait(std::string service);
+    Task<> Outwait(std::string service) const;
 
 private:
     struct Behaviour {

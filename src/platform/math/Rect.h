@@ -26,6 +26,7 @@ struct Rect {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
 
+    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
 
     Rect Intersection(const Rect& other) const {
         const Vec2 min = glm::max(Min(), other.Min());

@@ -2,8 +2,8 @@
 
 #include "platform/scene/Component.h"
 
-class b2Body;
-class b2World;
+class b2Body;  // NOLINT(readability-identifier-naming): the library names it.
+class b2World; // NOLINT(readability-identifier-naming): the library names it.
 
 namespace Platform {
 

@@ -17,9 +17,9 @@ constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view JpegSignature = "\xff\xd8";
 constexpr std::string_view WebpSignature = "RIFF";
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Surface Own(SDL_Surface* surface) {
+SdlSurface Own(SDL_Surface* surface) {
     if (!surface) {
         throw std::runtime_error(std::string("Cannot read the image: ") + SDL_GetError());
     }
@@ -69,7 +69,7 @@ std::uint64_t JpegPixelCount(std::string_view bytes) {
 std::uint64_t WebpPixelCount(std::string_view bytes) {
     int width = 0;
     int height = 0;
-    if (!WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height)) {
+    if (WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height) == 0) {
         throw std::runtime_error("The WebP image has no frame");
     }
     return static_cast<std::uint64_t>(width) * height;
@@ -79,7 +79,7 @@ std::uint64_t WebpPixelCount(std::string_view bytes) {
 Bitmap DecodeWebp(std::string_view bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
+    if (WebPInitDecoderConfig(&config) == 0 || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
         throw std::runtime_error("The WebP image has no frame");
     }
     Bitmap bitmap(config.input.width, config.input.height);
@@ -119,7 +119,7 @@ std::string Encode(Bitmap straight, Save save) {
             pixel = {Unscale(pixel.r, pixel.a), Unscale(pixel.g, pixel.a), Unscale(pixel.b, pixel.a), pixel.a};
         }
     }
-    const Surface surface =
+    const SdlSurface surface =
         Own(SDL_CreateRGBSurfaceWithFormatFrom(straight.Pixels().data(), straight.Width(), straight.Height(), 32,
                                                straight.Width() * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
     std::string bytes;
@@ -159,7 +159,7 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::int64_t pixelLimit) {
         return DecodeWebp(bytes);
     }
     StartCodecs();
-    Surface surface = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    SdlSurface surface = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

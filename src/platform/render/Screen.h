@@ -16,7 +16,7 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    Vec2 Size() const { return Vec2(width, height); }
+    Vec2 Size() const { return {width, height}; }
     void Resize(int newWidth, int newHeight) {
         width = std::max(newWidth, 1);
         height = std::max(newHeight, 1);

@@ -21,7 +21,7 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    Vec2 Size() const { return Vec2(Width(), Height()); }
+    Vec2 Size() const { return {Width(), Height()}; }
     const TextureOptions& Options() const { return options; }
 
     /// Empty for a kind of texture that keeps none in memory.

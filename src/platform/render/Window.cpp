@@ -48,7 +48,7 @@ struct Video {
 /// SDL falls back to a driver that shows nothing when it finds no display; that is of use only when asked for.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
 glm::ivec2 StartingSize(const WindowOptions& options) {

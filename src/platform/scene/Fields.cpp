@@ -136,7 +136,7 @@ void ReadPlain(Rect& value, const Json& json, ReadContext& context) {
 
 void ReadPlain(Color& value, const Json& json, ReadContext& context) {
     const std::optional<Color> color = Color::Parse(ReadAs<std::string>(json, context));
-    Expect(color.has_value(), "\"#rrggbb\" or \"#rrggbbaa\"", json, context);
+    Expect(color.has_value(), R"("#rrggbb" or "#rrggbbaa")", json, context);
     value = *color;
 }
 
@@ -147,7 +147,7 @@ void ReadPlain(LayerMask& value, const Json& json, ReadContext& context) {
     }
 }
 
-void ReadPlain(Json& value, const Json& json, ReadContext&) {
+void ReadPlain(Json& value, const Json& json, ReadContext& /*context*/) {
     value = json;
 }
 

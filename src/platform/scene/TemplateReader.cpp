@@ -2,6 +2,8 @@
 
 #include "platform/scene/Fields.h"
 
+#include <array>
+
 namespace Platform {
 namespace {
 
@@ -10,14 +12,24 @@ struct NamedAnchor {
     Vec4 corners;
 };
 
-const NamedAnchor NamedAnchors[] = {
-    {"center", {0.5, 0.5, 0.5, 0.5}}, {"top", {0.5, 1, 0.5, 1}},       {"bottom", {0.5, 0, 0.5, 0}},
-    {"left", {0, 0.5, 0, 0.5}},       {"right", {1, 0.5, 1, 0.5}},     {"top-left", {0, 1, 0, 1}},
-    {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}},   {"bottom-right", {1, 0, 1, 0}},
-    {"stretch", {0, 0, 1, 1}},        {"stretch-top", {0, 1, 1, 1}},   {"stretch-bottom", {0, 0, 1, 0}},
-    {"stretch-left", {0, 0, 0, 1}},   {"stretch-right", {1, 0, 1, 1}}, {"stretch-x", {0, 0.5, 1, 0.5}},
+const auto NamedAnchors = std::to_array<NamedAnchor>({
+    {"center", {0.5, 0.5, 0.5, 0.5}},
+    {"top", {0.5, 1, 0.5, 1}},
+    {"bottom", {0.5, 0, 0.5, 0}},
+    {"left", {0, 0.5, 0, 0.5}},
+    {"right", {1, 0.5, 1, 0.5}},
+    {"top-left", {0, 1, 0, 1}},
+    {"top-right", {1, 1, 1, 1}},
+    {"bottom-left", {0, 0, 0, 0}},
+    {"bottom-right", {1, 0, 1, 0}},
+    {"stretch", {0, 0, 1, 1}},
+    {"stretch-top", {0, 1, 1, 1}},
+    {"stretch-bottom", {0, 0, 1, 0}},
+    {"stretch-left", {0, 0, 0, 1}},
+    {"stretch-right", {1, 0, 1, 1}},
+    {"stretch-x", {0, 0.5, 1, 0.5}},
     {"stretch-y", {0.5, 0, 0.5, 1}},
-};
+});
 
 bool IsComponentKey(std::string_view key) {
     return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
@@ -72,7 +84,7 @@ struct NodeKeys {
             return anchor.is_null() ? Vec4(0.5F) : ReadAs<Vec4>(anchor, context);
         }
         const auto* named = std::ranges::find(NamedAnchors, anchor.get_ref<const std::string&>(), &NamedAnchor::name);
-        if (named == std::end(NamedAnchors)) {
+        if (named == NamedAnchors.end()) {
             context.Fail("there is no anchor " + anchor.dump());
         }
         return named->corners;

@@ -41,13 +41,13 @@ std::optional<std::string> Aes::Transform(std::string_view input, Direction dire
     int tail = 0;
     const bool done =
         context &&
-        EVP_CipherInit(context.get(), EVP_aes_256_cbc(), Bytes(key), Bytes(iv), std::to_underlying(direction)) &&
-        EVP_CipherUpdate(context.get(), target, &body, Bytes(input), static_cast<int>(input.size())) &&
-        EVP_CipherFinal(context.get(), target + body, &tail);
+        EVP_CipherInit(context.get(), EVP_aes_256_cbc(), Bytes(key), Bytes(iv), std::to_underlying(direction)) != 0 &&
+        EVP_CipherUpdate(context.get(), target, &body, Bytes(input), static_cast<int>(input.size())) != 0 &&
+        EVP_CipherFinal(context.get(), target + body, &tail) != 0;
     if (!done) {
         return std::nullopt;
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + tail);
     return output;
 }
 

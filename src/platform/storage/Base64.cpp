@@ -23,7 +23,7 @@ std::string Encode(std::string_view bytes) {
 std::optional<std::string> Decode(std::string_view text) {
     std::string digits(text);
     std::erase_if(digits, [](unsigned char character) { return std::isspace(character) != 0; });
-    const std::size_t padding = digits.ends_with("==") ? 2 : digits.ends_with('=') ? 1 : 0;
+    const std::size_t padding = (digits.ends_with('=') ? 1 : 0) + (digits.ends_with("==") ? 1 : 0);
     if (digits.size() % 4 != 0 || digits.find('=') < digits.size() - padding) {
         return std::nullopt;
     }

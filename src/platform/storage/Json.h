@@ -9,7 +9,7 @@
 namespace Platform {
 
 /// A JSON value whose objects keep their insertion order and whose fractions are 32-bit floats, like the game's own
-/// numbers: 0.1f is written as 0.1 and 60.0f as 60.0.
+/// numbers: 0.1F is written as 0.1 and 60.0F as 60.0.
 using Json =
     nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 

@@ -19,7 +19,7 @@ public:
             RunLine(&grid[column], height, width);
         }
         for (int row = 0; row < height; ++row) {
-            RunLine(&grid[row * width], width, 1);
+            RunLine(&grid[static_cast<std::size_t>(row) * width], width, 1);
         }
     }
 
@@ -31,7 +31,7 @@ private:
         float start;
     };
 
-    void RunLine(float* cells, int count, int stride) {
+    void RunLine(float* cells, int count, std::ptrdiff_t stride) {
         envelope.clear();
         for (int index = 0; index < count; ++index) {
             if (cells[index * stride] < Far) {
@@ -70,8 +70,10 @@ std::vector<float> SignedDistances(std::span<const std::uint8_t> coverage, int w
     std::vector<float> toOutside(coverage.size());
     for (std::size_t index = 0; index < coverage.size(); ++index) {
         const float depth = static_cast<float>(coverage[index]) / 255 - 0.5F;
-        toInside[index] = coverage[index] == 0 ? Far : depth < 0 ? depth * depth : 0;
-        toOutside[index] = coverage[index] == 255 ? Far : depth > 0 ? depth * depth : 0;
+        const float outside = std::min(depth, 0.0F);
+        const float inside = std::max(depth, 0.0F);
+        toInside[index] = coverage[index] == 0 ? Far : outside * outside;
+        toOutside[index] = coverage[index] == 255 ? Far : inside * inside;
     }
     DistanceTransform transform;
     transform.Run(toInside, width);

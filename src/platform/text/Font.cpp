@@ -16,7 +16,7 @@ namespace {
 /// Outlines are rasterised this many times finer than the field that is made from them.
 constexpr int Oversampling = 2;
 /// FreeType counts in 64ths of a pixel.
-constexpr int Subpixels = 64;
+constexpr FT_Pos Subpixels = 64;
 
 /// Figures stand as tall as capitals, and each letter stays a glyph of its own so that it can appear on its own.
 constexpr std::array<hb_feature_t, 2> Features{{
@@ -90,7 +90,7 @@ std::vector<ShapedGlyph> Font::Shape(std::span<const char32_t> text) const {
 
 Rect Font::Box(unsigned glyph) const {
     hb_glyph_extents_t ink{};
-    if (!hb_font_get_glyph_extents(native->shaper.get(), glyph, &ink) || ink.width == 0) {
+    if (hb_font_get_glyph_extents(native->shaper.get(), glyph, &ink) == 0 || ink.width == 0) {
         return {};
     }
     constexpr float Em = TexelsPerEm;

@@ -29,9 +29,9 @@ SpriteFrame GlyphAtlas::Place(const Bitmap& field) {
     }
 
     Bitmap& pixels = page->Edit();
+    const size_t width = field.Width();
     for (int row = 0; row < field.Height(); ++row) {
-        std::ranges::copy(field.Pixels().subspan(row * field.Width(), field.Width()),
-                          &pixels.At(cursor.x, cursor.y + row));
+        std::ranges::copy(field.Pixels().subspan(row * width, width), &pixels.At(cursor.x, cursor.y + row));
     }
     const Vec2 corner(cursor);
     const Vec2 size(field.Width(), field.Height());

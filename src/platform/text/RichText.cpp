@@ -30,8 +30,8 @@ public:
     std::vector<StyledCharacter> Parse(std::string_view text) {
         while (!text.empty()) {
             const std::size_t end =
-                style.richText && text.front() == '<' ? text.substr(0, LongestTag).find('>') : text.npos;
-            if (end != text.npos && Apply(text.substr(1, end - 1))) {
+                style.richText && text.front() == '<' ? text.substr(0, LongestTag).find('>') : std::string_view::npos;
+            if (end != std::string_view::npos && Apply(text.substr(1, end - 1))) {
                 text.remove_prefix(end + 1);
             } else if (const char32_t codePoint = Utf8::Take(text); codePoint != U'\r') {
                 Add(style.uppercase ? Utf8::ToUpper(codePoint) : codePoint);
@@ -50,7 +50,7 @@ private:
     /// Says whether it was a tag.
     bool Apply(std::string_view tag) {
         const std::size_t equals = tag.find('=');
-        if (equals != tag.npos) {
+        if (equals != std::string_view::npos) {
             return ApplyValue(tag.substr(0, equals), Unquote(tag.substr(equals + 1)));
         }
         if (tag == "b" || tag == "/b") {

@@ -38,7 +38,7 @@ void Append(std::string& text, char32_t codePoint) {
         text += static_cast<char>(codePoint);
         return;
     }
-    const int followers = codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
+    const int followers = 1 + (codePoint >= 0x800 ? 1 : 0) + (codePoint >= 0x10000 ? 1 : 0);
     text += static_cast<char>(0xff80 >> followers | codePoint >> (BitsPerFollower * followers));
     for (int index = followers - 1; index >= 0; --index) {
         text += static_cast<char>(FollowerMark | (codePoint >> (BitsPerFollower * index) & FollowerBits));

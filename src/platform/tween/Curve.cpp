@@ -6,8 +6,11 @@ namespace Platform {
 
 float Curve::Evaluate(float time) const {
     const size_t next = std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin();
+    if (keys.empty()) {
+        return 0;
+    }
     if (next == 0 || next == keys.size()) {
-        return keys.empty() ? 0 : keys[next == 0 ? 0 : next - 1].value;
+        return next == 0 ? keys.front().value : keys.back().value;
     }
     const Key& from = keys[next - 1];
     const Key& to = keys[next];
@@ -25,8 +28,10 @@ float Curve::SlopeAt(size_t index) const {
     const size_t last = keys.size() - 1;
     // A curve that ends where it began is joined smoothly there, for loops.
     const bool closed = keys.front().value == keys.back().value;
-    const float before = SlopeBetween(index > 0 ? index - 1 : closed ? last - 1 : 0);
-    const float after = SlopeBetween(index < last ? index : closed ? 0 : last - 1);
+    const size_t beforeFirst = closed ? last - 1 : 0;
+    const size_t afterLast = closed ? 0 : last - 1;
+    const float before = SlopeBetween(index > 0 ? index - 1 : beforeFirst);
+    const float after = SlopeBetween(index < last ? index : afterLast);
     return before * after > 0 ? 2 * before * after / (before + after) : 0;
 }
 

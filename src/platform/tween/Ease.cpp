@@ -1,5 +1,6 @@
 #include "platform/tween/Ease.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -39,7 +40,7 @@ float Bounce(float t) {
 }
 
 /// The "in" form of each family, in the order of the enumeration; the other two forms follow from it.
-constexpr float (*Families[])(float) = {Sine, Quad, Cubic, Expo, Back, Elastic, Bounce};
+constexpr std::array Families = {Sine, Quad, Cubic, Expo, Back, Elastic, Bounce};
 constexpr int FormsInFamily = 3;
 
 } // namespace

@@ -10,7 +10,7 @@ public:
     explicit Callback(std::function<void()> action) : action(std::move(action)) {}
 
 private:
-    void Show(float) override { Log::Guarded(action); }
+    void Show(float /*progress*/) override { Log::Guarded(action); }
     void Rewind() override {}
 
     std::function<void()> action;

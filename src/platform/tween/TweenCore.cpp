@@ -76,7 +76,6 @@ void TweenCore::Seek(double time) {
 }
 
 void TweenCore::Advance() {
-
     elapsed += FrameLoop::Get().DeltaTime(clock);
     try {
         Seek(elapsed);

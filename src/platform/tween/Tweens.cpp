@@ -78,8 +78,8 @@ Polyline CatmullRom(const std::vector<Vec3>& knots) {
     Polyline line;
     line.Add(knots.front(), 0);
     for (size_t i = 0; i + 1 < knots.size(); ++i) {
-        const Vec3 from = knots[i];
-        const Vec3 to = knots[i + 1];
+        const Vec3& from = knots[i];
+        const Vec3& to = knots[i + 1];
         const Vec3 leaving = i > 0 ? (to - knots[i - 1]) / 2.0F : to - from;
         const Vec3 arriving = i + 2 < knots.size() ? (knots[i + 2] - from) / 2.0F : to - from;
         for (int step = 1; step <= StepsBetweenKnots; ++step) {

@@ -11,7 +11,7 @@ void AspectFitter::Describe(Fields& fields) {
     fields.Required("ratio", ratio);
 }
 
-void AspectFitter::Arrange(Axis) {
+void AspectFitter::Arrange(Axis /*axis*/) {
     if (ratio > 0.0F) {
         GetNode().SetSize(Vec2(ratio, 1.0F) * Height());
     }
@@ -25,17 +25,7 @@ void AspectFitter::SetRatio(float widthOverHeight) {
 float AspectFitter::Height() const {
     const Node& node = GetNode();
     const Vec2 parent = node.Parent() ? node.Parent()->Size() : node.Size();
-    switch (mode) {
-    case AspectMode::FitParent:
-        return std::min(parent.y, parent.x / ratio);
-    case AspectMode::CoverParent:
-        return std::max(parent.y, parent.x / ratio);
-    case AspectMode::HeightFromWidth:
-        return node.Size().x / ratio;
-    case AspectMode::WidthFromHeight:
-        break;
-    }
-    return node.Size().y;
+    return mode == AspectMode::FitParent ? std::min(parent.y, parent.x / ratio) : std::max(parent.y, parent.x / ratio);
 }
 
 } // namespace Platform

@@ -4,8 +4,8 @@
 
 namespace Platform {
 
-enum class AspectMode { FitParent, CoverParent, HeightFromWidth, WidthFromHeight };
-NYRA_ENUM(AspectMode, FitParent, CoverParent, HeightFromWidth, WidthFromHeight)
+enum class AspectMode { FitParent, CoverParent };
+NYRA_ENUM(AspectMode, FitParent, CoverParent)
 
 /// Keeps its node's width at a fixed multiple of its height.
 class AspectFitter final : public LayoutController {

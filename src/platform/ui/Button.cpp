@@ -34,27 +34,27 @@ Graphic* Button::TargetGraphic() const {
     return targetGraphic ? targetGraphic.Get() : GetNode().Get<Graphic>();
 }
 
-void Button::OnPointerEnter(const PointerEvent&) {
+void Button::OnPointerEnter(const PointerEvent& /*pointer*/) {
     hovered = true;
     ShowState(State());
 }
 
-void Button::OnPointerExit(const PointerEvent&) {
+void Button::OnPointerExit(const PointerEvent& /*pointer*/) {
     hovered = false;
     ShowState(State());
 }
 
-void Button::OnPointerDown(const PointerEvent&) {
+void Button::OnPointerDown(const PointerEvent& /*pointer*/) {
     pressed = true;
     ShowState(State());
 }
 
-void Button::OnPointerUp(const PointerEvent&) {
+void Button::OnPointerUp(const PointerEvent& /*pointer*/) {
     pressed = false;
     ShowState(State());
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
+void Button::OnPointerClick(const PointerEvent& /*pointer*/) {
     Click();
 }
 

@@ -24,11 +24,11 @@ public:
     /// The template's `targetGraphic`, else the graphic of the button's own node, else none.
     Graphic* TargetGraphic() const;
 
-    void OnPointerEnter(const PointerEvent&) override;
-    void OnPointerExit(const PointerEvent&) override;
-    void OnPointerDown(const PointerEvent&) override;
-    void OnPointerUp(const PointerEvent&) override;
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerEnter(const PointerEvent& /*pointer*/) override;
+    void OnPointerExit(const PointerEvent& /*pointer*/) override;
+    void OnPointerDown(const PointerEvent& /*pointer*/) override;
+    void OnPointerUp(const PointerEvent& /*pointer*/) override;
+    void OnPointerClick(const PointerEvent& /*pointer*/) override;
 
 protected:
     void OnEnable() override;

@@ -16,7 +16,7 @@ namespace {
 /// Carries a node's plane to the screen, in homogeneous coordinates.
 glm::mat3 PlaneToScreen(const Node& node, const Camera* camera) {
     const Mat4 m = camera ? camera->ViewProjection() * node.WorldMatrix() : node.WorldMatrix();
-    const glm::mat3 plane{m[0].x, m[0].y, m[0].w, m[1].x, m[1].y, m[1].w, m[3].x, m[3].y, m[3].w};
+    glm::mat3 plane{m[0].x, m[0].y, m[0].w, m[1].x, m[1].y, m[1].w, m[3].x, m[3].y, m[3].w};
     if (!camera) {
         return plane;
     }
@@ -54,7 +54,7 @@ bool IsWalked(const Node& child) {
         return false;
     }
     const auto* nested = child.Get<Canvas>();
-    return !nested || (nested->IsEnabled() && !nested->SortsItself());
+    return nested == nullptr || (nested->IsEnabled() && !nested->SortsItself());
 }
 
 void DrawTree(Node& node, DrawList& list) {
@@ -88,11 +88,11 @@ bool TakesTaps(const Node& node, bool parentDoes) {
 
 bool LetsTapsThrough(const Node& node) {
     const auto* group = node.GetEnabled<CanvasGroup>();
-    return group && !group->BlocksRaycasts();
+    return group != nullptr && !group->BlocksRaycasts();
 }
 
 bool TakesTaps(const Node* node) {
-    return node && TakesTaps(*node, TakesTaps(node->Parent()));
+    return node != nullptr && TakesTaps(*node, TakesTaps(node->Parent()));
 }
 
 Graphic* HitTree(Node& node, const Camera* camera, Vec2 screenPoint, bool takesTaps) {
@@ -103,7 +103,7 @@ Graphic* HitTree(Node& node, const Camera* camera, Vec2 screenPoint, bool takesT
         const auto local = Unproject(node, camera, screenPoint);
         return local && rect.Contains(*local);
     };
-    if (const auto* mask = node.GetEnabled<Mask>(); !mask || covers(mask->Bounds())) {
+    if (const auto* mask = node.GetEnabled<Mask>(); mask == nullptr || covers(mask->Bounds())) {
         for (const auto& child : node.Children() | std::views::reverse) {
             if (IsWalked(*child)) {
                 if (Graphic* hit = HitTree(*child, camera, screenPoint, TakesTaps(*child, takesTaps))) {
@@ -139,7 +139,7 @@ Rect Canvas::ScreenRect(const Node& node) {
 
 bool Canvas::Shows(const Node& node) {
     const Canvas* canvas = Of(node);
-    return node.IsActive() && canvas && canvas->IsSwitchedOn() && CanvasGroup::AlphaOf(node) > 0;
+    return node.IsActive() && canvas != nullptr && canvas->IsSwitchedOn() && CanvasGroup::AlphaOf(node) > 0;
 }
 
 void Canvas::Describe(Fields& fields) {
@@ -199,7 +199,7 @@ bool Canvas::IsSeenBy(const Camera& viewer) const {
 }
 
 bool Canvas::IsOverlay() const {
-    return SortsItself() && !WorldCamera();
+    return SortsItself() && WorldCamera() == nullptr;
 }
 
 void Canvas::Draw(DrawList& list) {
@@ -223,7 +223,7 @@ Canvas* Canvas::Outer() const {
 }
 
 bool Canvas::IsSwitchedOn() const {
-    return IsActiveAndEnabled() && (!Outer() || Outer()->IsSwitchedOn());
+    return IsActiveAndEnabled() && (Outer() == nullptr || Outer()->IsSwitchedOn());
 }
 
 Rect Canvas::ViewRect() const {

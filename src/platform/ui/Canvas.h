@@ -40,7 +40,7 @@ public:
     void SetReferenceHeight(float value);
 
     /// False for a nested canvas that is drawn in its turn within the one above.
-    bool SortsItself() const { return overrideSorting || !Outer(); }
+    bool SortsItself() const { return overrideSorting || Outer() == nullptr; }
     Rank GetRank() const;
     /// The topmost graphic that takes taps at a screen point, leaving out nested canvases that sort themselves.
     Graphic* Raycast(Vec2 screenPoint) const;

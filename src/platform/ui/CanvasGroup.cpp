@@ -22,7 +22,7 @@ bool CanvasGroup::AllowInteraction(const Node& node) {
     if (group && group->IsEnabled() && !group->interactable) {
         return false;
     }
-    return !node.Parent() || AllowInteraction(*node.Parent());
+    return node.Parent() == nullptr || AllowInteraction(*node.Parent());
 }
 
 } // namespace Platform

@@ -16,6 +16,7 @@ public:
 
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = std::clamp(value, 0.0F, 1.0F); }
+    /// When false, the buttons below still catch taps but do not answer them.
     void SetInteractable(bool value) { interactable = value; }
     /// When false, taps pass through everything below.
     bool BlocksRaycasts() const { return blocksRaycasts; }

@@ -60,7 +60,7 @@ Graphic* EventSystem::Raycast(Vec2 screenPoint) const {
     Canvas::Rank topRank;
     for (const auto& canvas : canvases) {
         Graphic* hit = canvas && canvas->SortsItself() ? canvas->Raycast(screenPoint) : nullptr;
-        if (hit && (!top || topRank < canvas->GetRank())) {
+        if (hit != nullptr && (top == nullptr || topRank < canvas->GetRank())) {
             top = hit;
             topRank = canvas->GetRank();
         }
@@ -154,7 +154,7 @@ void EventSystem::Hover(Node* target) {
     }
 }
 
-void EventSystem::TurnWheel(float amount) {
+void EventSystem::TurnWheel(float amount) const {
     Node* target = NearestWith<IWheelHandler>(Raycast(Input::Get().Position(0)));
     Send(target, &IWheelHandler::OnWheel, amount / Input::WheelNotch);
 }

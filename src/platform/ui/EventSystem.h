@@ -35,7 +35,7 @@ private:
     void Move();
     void Release(bool mayClick);
     void Hover(Node* target);
-    void TurnWheel(float amount);
+    void TurnWheel(float amount) const;
 
     std::vector<Ref<Canvas>> canvases;
     PointerEvent pointer;

@@ -47,13 +47,13 @@ void GridLayout::Arrange(Axis axis) {
     const int count = static_cast<int>(children.size());
     const glm::ivec2 shape = Shape(count);
     const int perLine = shape[LineAxis()];
-    const bool mirrored = (static_cast<int>(startCorner) >> axis) & 1;
+    const bool mirrored = ((static_cast<int>(startCorner) >> axis) & 1) != 0;
     for (int index = 0; index < count; ++index) {
         const int line = index / perLine;
         const bool along = axis == LineAxis();
         const int cells = along && AlignsLastLine() ? std::min(perLine, count - line * perLine) : shape[axis];
         const int cell = along ? index % perLine : line;
-        const float steps = static_cast<float>(mirrored ? cells - 1 - cell : cell);
+        const auto steps = static_cast<float>(mirrored ? cells - 1 - cell : cell);
         const float offset = StartOffset(axis, Length(axis, cells)) + steps * (cellSize[axis] + spacing[axis]);
         Place(*children[index], axis, offset, cellSize[axis]);
     }
@@ -66,9 +66,10 @@ glm::ivec2 GridLayout::Shape(int count) const {
     const Axis along = LineAxis();
     const Axis across = along == AxisX ? AxisY : AxisX;
     const glm::ivec2 fixed{columns, rows};
-    const int perLine = fixed[along] > 0    ? fixed[along]
-                        : fixed[across] > 0 ? LinesFor(count, fixed[across])
-                                            : CellsThatFit(along);
+    int perLine = fixed[along];
+    if (perLine <= 0) {
+        perLine = fixed[across] > 0 ? LinesFor(count, fixed[across]) : CellsThatFit(along);
+    }
     glm::ivec2 shape;
     shape[along] = std::min(perLine, count);
     shape[across] = LinesFor(count, perLine);

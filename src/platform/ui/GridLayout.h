@@ -29,7 +29,7 @@ private:
     Axis LineAxis() const { return fillColumnsFirst ? AxisY : AxisX; }
 
     Vec2 cellSize{100.0F};
-    Vec2 spacing{};
+    Vec2 spacing;
     int columns = 0;
     int rows = 0;
     GridCorner startCorner = GridCorner::TopLeft;

@@ -31,7 +31,7 @@ public:
     void SetFillReversed(bool value) { fillReversed = value; }
 
     float PreferredWidth() const override { return sprite ? sprite->Size().x : 0; }
-    float PreferredHeight(float) const override { return sprite ? sprite->Size().y : 0; }
+    float PreferredHeight(float /*width*/) const override { return sprite ? sprite->Size().y : 0; }
 
 protected:
     void Emit(DrawList& list, Color shade) override;

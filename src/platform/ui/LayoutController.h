@@ -23,8 +23,8 @@ protected:
 private:
     struct Inputs {
         std::uint32_t revision = 0;
-        Vec2 size{};
-        Vec2 parentSize{};
+        Vec2 size;
+        Vec2 parentSize;
 
         bool operator==(const Inputs&) const = default;
     };

@@ -59,7 +59,7 @@ void PageBook::OnDrag(const PointerEvent& event) {
     }
 }
 
-void PageBook::OnEndDrag(const PointerEvent&) {
+void PageBook::OnEndDrag(const PointerEvent& /*pointer*/) {
     if (!finger) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/ui/Image.h"
 
+#include <array>
 #include <numbers>
 
 namespace Platform {
@@ -125,7 +126,7 @@ private:
     float radius = 0;
 };
 
-constexpr Vec2 Corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+constexpr auto Corners = std::to_array<Vec2>({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 
 Polygon Plain(const Rect& rect, Color color) {
     Polygon polygon;

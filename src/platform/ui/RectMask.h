@@ -16,7 +16,7 @@ public:
 
 protected:
     Padding padding;
-    Vec2 softness{};
+    Vec2 softness;
 };
 
 } // namespace Platform

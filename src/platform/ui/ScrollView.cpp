@@ -33,7 +33,7 @@ void ScrollView::Describe(Fields& fields) {
     fields.Optional("decelerationRate", decelerationRate);
 }
 
-void ScrollView::OnPotentialDrag(const PointerEvent&) {
+void ScrollView::OnPotentialDrag(const PointerEvent& /*pointer*/) {
     StopMovement();
 }
 
@@ -58,7 +58,7 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
     content->SetAnchoredPosition(position);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) {
+void ScrollView::OnEndDrag(const PointerEvent& /*pointer*/) {
     dragging = false;
 }
 

@@ -16,10 +16,10 @@ public:
     void SetHorizontal(bool value) { scrolls[AxisX] = value; }
     void StopMovement() { velocity = {}; }
 
-    void OnPotentialDrag(const PointerEvent&) override;
+    void OnPotentialDrag(const PointerEvent& /*pointer*/) override;
     void OnBeginDrag(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
-    void OnEndDrag(const PointerEvent&) override;
+    void OnEndDrag(const PointerEvent& /*pointer*/) override;
     void OnWheel(float notches) override;
 
 protected:
@@ -39,9 +39,9 @@ private:
 
     bool dragging = false;
     /// The content's position less the finger's, when the drag began.
-    Vec2 grip{};
-    Vec2 previousPosition{};
-    Vec2 velocity{};
+    Vec2 grip;
+    Vec2 previousPosition;
+    Vec2 velocity;
 };
 
 } // namespace Platform

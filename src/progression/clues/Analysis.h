@@ -3,10 +3,8 @@
 #include "platform/async/DateTime.h"
 #include "progression/models/MiniGameModel.h"
 
-namespace Com::Pelvanto::Nyra::StoryScreens {
-
 /// The saved values of a timed analysis. These change the model only: the caller saves it.
-namespace Analysis {
+namespace Com::Pelvanto::Nyra::StoryScreens::Analysis {
 
 /// Now, when the stored date cannot be read.
 DateTime EndDate(const LevelSystem::MiniGameModel& analysis);
@@ -21,6 +19,4 @@ bool HasSpeedUpTutorial(const LevelSystem::MiniGameModel& miniGame);
 /// Starts the whole wait again.
 void Restart(LevelSystem::MiniGameModel& analysis);
 
-} // namespace Analysis
-
-} // namespace Com::Pelvanto::Nyra::StoryScreens
+} // namespace Com::Pelvanto::Nyra::StoryScreens::Analysis

@@ -49,7 +49,7 @@ void MiniGameListView::Initialize(const LevelSystem::StoryModel& storyModel,
     popup = holder;
     isStoryCompleted = storyModel.isCompleted;
     // A copy, since an entry may have the holder refill the list.
-    const std::vector<LevelSystem::MiniGameModel> models = *miniGameModelList;
+    const auto models = auto(*miniGameModelList);
     if (models.size() > miniGames.size()) {
         PelvantoLogger::LogError(
             fmt::format("The clue list has room for {} of {} mini-games", miniGames.size(), models.size()));

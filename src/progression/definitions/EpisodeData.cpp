@@ -9,6 +9,7 @@ using Util::FindBy;
 
 std::vector<std::string> EpisodeData::SecretObjects() const {
     std::vector<std::string> secretObjects;
+    secretObjects.reserve(miniGames.size());
     for (const MiniGameData& miniGame : miniGames) {
         secretObjects.push_back(miniGame.secretObject);
     }

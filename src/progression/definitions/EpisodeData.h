@@ -18,9 +18,9 @@ struct EpisodeData {
     std::vector<Revizidur::AudioSystem::Sound> ambientSounds;
     std::vector<Revizidur::AudioSystem::Sound> episodeMusics;
     float minGold = 100;
-    float goldLevelMultiplier = 0.6f;
+    float goldLevelMultiplier = 0.6F;
     float minCandyGoldMultiplier = 4;
-    float goldLevelCandyMultiplier = 0.6f;
+    float goldLevelCandyMultiplier = 0.6F;
 
     int NumberOfLevels() const { return static_cast<int>(levels.size()); }
     int NumberOfClueLevels() const { return static_cast<int>(clueLevels.size()); }

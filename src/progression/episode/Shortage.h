@@ -3,10 +3,8 @@
 #include "core/analytics/EventFields.h"
 #include "ui/popups/warning/WarningProperties.h"
 
-namespace Com::Pelvanto::Nyra::StoryScreens {
-
 /// What the case file says, and reports, when the player lacks something.
-namespace Shortage {
+namespace Com::Pelvanto::Nyra::StoryScreens::Shortage {
 
 using PopupSystem::WarningProperties;
 using Revizidur::PopupSystem::IPopupController;
@@ -20,6 +18,4 @@ WarningProperties NoBooster(IPopupController& popups);
 WarningProperties NoEnergy(IPopupController& popups, std::function<void()> playAd);
 WarningProperties NoEnergyNotification(IPopupController& popups, std::function<void()> allowNotifications);
 
-} // namespace Shortage
-
-} // namespace Com::Pelvanto::Nyra::StoryScreens
+} // namespace Com::Pelvanto::Nyra::StoryScreens::Shortage

@@ -22,7 +22,7 @@ std::vector<float> ReplayWeights(const EpisodeProgress& episode, int numberOfLev
     std::vector<float> weights;
     for (int levelId = 0; levelId < numberOfLevels; ++levelId) {
         const bool isRecent = std::ranges::count(recent, levelId) > 0;
-        weights.push_back(isRecent ? 0.0f
+        weights.push_back(isRecent ? 0.0F
                                    : static_cast<float>(std::max(plays, 1) - episode.levelPlayCount.ValueOr(levelId)));
     }
     return weights;

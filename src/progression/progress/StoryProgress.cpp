@@ -14,7 +14,7 @@ void MiniGameProgress::DescribeJson(JsonMembers& members) {
 
 bool EpisodeProgress::IsMiniGameCompleted(int miniGameId) const {
     const MiniGameProgress* miniGame = miniGames.Find(miniGameId);
-    return miniGame && miniGame->miniGameStatus == MiniGameStatus::Completed;
+    return miniGame != nullptr && miniGame->miniGameStatus == MiniGameStatus::Completed;
 }
 
 void EpisodeProgress::DescribeJson(JsonMembers& members) {

@@ -179,16 +179,15 @@ void BaseTutorialController::AwaitTap(Button& button, std::function<void()> acti
     });
 }
 
-void BaseTutorialController::ShowNyra(bool show, bool left) {
+void BaseTutorialController::ShowNyra(bool show, bool left) const {
     Node& nyra = *tutorialObjects.nyra;
     const Vec2 corner(left ? 0 : 1, 0);
     nyra.SetActive(show);
     nyra.SetLocalScale({left ? 1 : -1, 1, 1});
     nyra.SetAnchors(corner, corner);
     nyra.SetAnchoredX(left ? NyraInset : -NyraInset);
-    tutorialObjects.textPanel->SetNyraPadding(!show  ? NyraLocation::None
-                                              : left ? NyraLocation::Left
-                                                     : NyraLocation::Right);
+    const NyraLocation side = left ? NyraLocation::Left : NyraLocation::Right;
+    tutorialObjects.textPanel->SetNyraPadding(show ? side : NyraLocation::None);
 }
 
 void BaseTutorialController::SetSkipButtonPosition(bool bottom) const {

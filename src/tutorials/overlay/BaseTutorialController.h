@@ -88,7 +88,7 @@ protected:
 
     // The overlay.
 
-    void ShowNyra(bool show, bool left = true);
+    void ShowNyra(bool show, bool left = true) const;
     void ShowNextButton(bool show) const { tutorialObjects.nextButton->SetActive(show); }
     void ShowSkipButton(bool show) const { tutorialObjects.skipButton->SetActive(show); }
     void SetSkipButtonPosition(bool bottom) const;

@@ -41,7 +41,7 @@ private:
     static constexpr float EnoughZoom = 35;
     static constexpr double PauseBetween = 0.2;
 
-    Task<> Teach(Lifetime&, std::vector<MovementState> states, std::function<void()> onCompleted) {
+    Task<> Teach(Lifetime& /*owner*/, std::vector<MovementState> states, std::function<void()> onCompleted) {
         for (const MovementState state : states) {
             const Ref<Node> demonstration = state == MovementState::Zoom ? zoomAnimation : moveAnimation;
             demonstration->SetActive(true);
@@ -55,7 +55,7 @@ private:
         }
     }
 
-    Task<> ShowZoom(Lifetime&) {
+    Task<> ShowZoom(Lifetime& /*owner*/) {
         float zoomed = 0;
         Lifetime listening;
         zoomProgress->SetFillAmount(0);
@@ -66,7 +66,7 @@ private:
         co_await WaitUntil([&zoomed] { return zoomed > EnoughZoom; });
     }
 
-    Task<> ShowMove(Lifetime&) {
+    Task<> ShowMove(Lifetime& /*owner*/) {
         bool isDragBegin = false;
         bool dragged = false;
         Lifetime listening;

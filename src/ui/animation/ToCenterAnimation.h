@@ -17,10 +17,10 @@ private:
     void Animate();
 
     Ref<Node> finalPositionTarget;
-    Vec2 finalSize{};
+    Vec2 finalSize;
     float tweenTime = 0.4F;
-    Vec2 startPosition{};
-    Vec2 startSize{};
+    Vec2 startPosition;
+    Vec2 startSize;
     Lifetime animation;
 };
 

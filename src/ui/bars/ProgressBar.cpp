@@ -16,7 +16,7 @@ void ProgressBar::Initialize(float min, float max, float value, bool unscaledTim
     SetRange(min, max, value);
 }
 
-void ProgressBar::Show(float value, float) {
+void ProgressBar::Show(float value, float /*finalValue*/) {
     bar->SetAnchoredPosition({width * Fraction(value) - width, 0});
 }
 

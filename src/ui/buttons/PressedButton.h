@@ -14,8 +14,8 @@ public:
     ActionEvent& OnDown() { return onDown; }
     ActionEvent& OnUp() { return onUp; }
 
-    void OnPointerDown(const PointerEvent&) override { onDown.Invoke(); }
-    void OnPointerUp(const PointerEvent&) override { onUp.Invoke(); }
+    void OnPointerDown(const PointerEvent& /*pointer*/) override { onDown.Invoke(); }
+    void OnPointerUp(const PointerEvent& /*pointer*/) override { onUp.Invoke(); }
 
 private:
     ActionEvent onDown;

@@ -37,7 +37,7 @@ void RecycleView::Refresh() {
     velocity = 0;
 }
 
-void RecycleView::OnPotentialDrag(const PointerEvent&) {
+void RecycleView::OnPotentialDrag(const PointerEvent& /*pointer*/) {
     velocity = 0;
 }
 
@@ -52,7 +52,7 @@ void RecycleView::OnDrag(const PointerEvent& pointer) {
     content->SetPosition(content->Position() + (now - std::exchange(prevPointerPos, now)));
 }
 
-void RecycleView::OnEndDrag(const PointerEvent&) {
+void RecycleView::OnEndDrag(const PointerEvent& /*pointer*/) {
     isDragging = false;
 }
 

@@ -43,7 +43,7 @@ private:
     float elasticity = 0.1F;
     bool vertical = true;
 
-    Vec2 refreshedSize{};
+    Vec2 refreshedSize;
     float prevPointerPos = 0;
     bool isDragging = false;
     float virtualPrevPosition = 0;

@@ -58,7 +58,7 @@ void BasePopupExtended::SetActive(bool active) {
     SetCanvasActive(active);
 }
 
-Task<> BasePopupExtended::OnOpening(PopupArgs) {
+Task<> BasePopupExtended::OnOpening(PopupArgs /*args*/) {
     if (uiBlurEffect) {
         co_await uiBlurEffect->ShowBlur(true);
     }
@@ -66,7 +66,7 @@ Task<> BasePopupExtended::OnOpening(PopupArgs) {
     co_await Yield(Phase::LastPostLateUpdate);
 }
 
-Task<> BasePopupExtended::OnOpened(PopupArgs) {
+Task<> BasePopupExtended::OnOpened(PopupArgs /*args*/) {
     for (const Ref<SafeArea>& padding : safePaddings) {
         padding->Refresh();
     }
@@ -79,13 +79,13 @@ Task<> BasePopupExtended::OnClosing() {
     return Yield(Phase::LastPostLateUpdate);
 }
 
-Task<> BasePopupExtended::OnUnfocus(Ref<IPopup>) {
+Task<> BasePopupExtended::OnUnfocus(Ref<IPopup> /*popup*/) {
     focused = false;
     RefreshRaycaster();
     return {};
 }
 
-Task<> BasePopupExtended::OnRefocus(PopupArgs, Ref<IPopup>) {
+Task<> BasePopupExtended::OnRefocus(PopupArgs /*args*/, Ref<IPopup> /*popup*/) {
     focused = true;
     RefreshRaycaster();
     return {};
@@ -116,6 +116,10 @@ void BasePopupExtended::SetCanvasActive(bool active) {
 }
 
 void BasePopupExtended::CloseClick() {
+    ClickAndClose();
+}
+
+void BasePopupExtended::ClickAndClose() {
     PlaySoundFx(SoundSystem::Sounds::Click);
     ClosePopup();
 }

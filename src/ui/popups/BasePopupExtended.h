@@ -72,6 +72,9 @@ public:
     void ReleaseTimeScale() { timeScaleHold.Run(); }
 
 protected:
+    /// Closes with the sound of a click.
+    void ClickAndClose();
+
     void OnCreate() override;
     virtual void LogPopupEvent();
 

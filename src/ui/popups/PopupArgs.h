@@ -18,6 +18,7 @@ class PopupArgs {
 public:
     struct Entry {
         template <class T>
+        // NOLINTNEXTLINE(performance-unnecessary-value-param): every type but a text is moved from.
         Entry(std::string name, T value) : name(std::move(name)) {
             if constexpr (std::is_convertible_v<T, std::function<void()>>) {
                 this->value = std::function<void()>(std::move(value));

@@ -6,6 +6,8 @@
 #include "platform/scene/World.h"
 #include "ui/popups/PopupConfig.h"
 
+#include <ranges>
+
 namespace Revizidur::PopupSystem {
 
 using Result = IPopupController::Result;
@@ -66,7 +68,7 @@ Task<Result> PopupController::ClosePopupAsync(Ref<IPopup> popup, PopupArgs args)
     co_await InternalCloseAsync(popup);
     // A popup that was opened in the meantime has never lost the focus.
     if (before.back() == popup && std::ranges::count(before, GetTopPopup()) > 0) {
-        Refocus(std::move(args), popup);
+        Refocus(args, popup);
     }
     co_await CullUnderTop();
     co_return PublishClose(popup);
@@ -93,17 +95,20 @@ void PopupController::SendMessage(std::string_view key, const PopupArgs& args) {
 }
 
 Ref<IPopup> PopupController::GetPopup(std::string_view key) const {
-    const auto found = std::find_if(popupStack.rbegin(), popupStack.rend(),
-                                    [key](const Ref<IPopup>& popup) { return popup && popup->PopupKey() == key; });
-    return found != popupStack.rend() ? *found : nullptr;
+    const auto topFirst = popupStack | std::views::reverse;
+    const auto found =
+        std::ranges::find_if(topFirst, [key](const Ref<IPopup>& popup) { return popup && popup->PopupKey() == key; });
+    return found != topFirst.end() ? *found : nullptr;
 }
 
 Task<std::vector<Ref<IPopup>>> PopupController::PreloadPopups(std::vector<std::string> keys) {
     std::vector<Task<Ref<IPopup>>> loads;
+    loads.reserve(keys.size());
     for (const std::string& key : keys) {
         loads.push_back(PreloadPopup(key));
     }
     std::vector<Ref<IPopup>> popups;
+    popups.reserve(loads.size());
     for (const auto& load : loads) {
         popups.push_back(co_await load);
     }

@@ -58,7 +58,7 @@ int AppendWebp(const std::uint8_t* data, std::size_t length, const WebPPicture* 
 Grade Grade::Parse(const std::string& text) {
     Grade grade;
     if (!(std::istringstream(text) >> grade.saturation >> grade.red >> grade.green >> grade.blue)) {
-        throw std::runtime_error("a grade is \"saturation red green blue\", not \"" + text + '"');
+        throw std::runtime_error(R"(a grade is "saturation red green blue", not ")" + text + '"');
     }
     return grade;
 }
@@ -86,10 +86,10 @@ void Raster::EraseUnder(const Raster& mask, int x, int y) {
 
 void Raster::Apply(const Grade& grade) {
     for (Pixel& pixel : pixels) {
-        const float luma = 0.213f * pixel.red + 0.715f * pixel.green + 0.072f * pixel.blue;
+        const float luma = 0.213F * pixel.red + 0.715F * pixel.green + 0.072F * pixel.blue;
         const auto graded = [&](float channel, float factor) {
             const float value = (luma + (channel - luma) * grade.saturation) * factor;
-            return static_cast<std::uint8_t>(std::clamp<float>(value + 0.5f, 0, pixel.alpha));
+            return static_cast<std::uint8_t>(std::clamp<float>(value + 0.5F, 0, pixel.alpha));
         };
         pixel = {graded(pixel.blue, grade.blue), graded(pixel.green, grade.green), graded(pixel.red, grade.red),
                  pixel.alpha};
@@ -153,13 +153,13 @@ std::string Raster::ToPng() const {
 std::string Raster::ToWebp(int quality) const {
     WebPConfig config;
     WebPPicture picture;
-    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) {
+    if (WebPConfigInit(&config) == 0 || WebPPictureInit(&picture) == 0) {
         throw std::runtime_error("the WebP library does not match its header");
     }
-    config.lossless = quality >= LosslessQuality;
+    config.lossless = quality >= LosslessQuality ? 1 : 0;
     config.method = WebpEffort;
     config.use_sharp_yuv = 1;
-    if (!config.lossless) {
+    if (config.lossless == 0) {
         config.quality = static_cast<float>(quality);
     }
 
@@ -169,8 +169,9 @@ std::string Raster::ToWebp(int quality) const {
     picture.height = height;
     picture.writer = AppendWebp;
     picture.custom_ptr = &bytes;
-    const bool encoded = WebPPictureImportRGBA(&picture, ToRgba().data(), width * static_cast<int>(sizeof(Pixel))) &&
-                         WebPEncode(&config, &picture);
+    const bool encoded =
+        WebPPictureImportRGBA(&picture, ToRgba().data(), width * static_cast<int>(sizeof(Pixel))) != 0 &&
+        WebPEncode(&config, &picture) != 0;
     WebPPictureFree(&picture);
     if (!encoded) {
         throw std::runtime_error("cannot encode the picture as WebP");
@@ -184,6 +185,7 @@ void Raster::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): the canvas changes the pixels.
 Raster::Canvas Raster::OpenCanvas() {
     return {cairo_create(SurfaceOf(*this).get()), cairo_destroy};
 }

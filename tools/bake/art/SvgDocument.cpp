@@ -44,7 +44,7 @@ std::vector<xml_node> Subtree(xml_node root) {
 }
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    const std::ifstream in(file);
     if (!in) {
         throw std::runtime_error("cannot read " + file.string());
     }
@@ -72,9 +72,9 @@ SheetSprite Measure(xml_node node, std::string name) {
 }
 
 void AddUrls(std::string_view text, std::vector<std::string>& ids) {
-    constexpr std::string_view opening = "url(#";
-    for (auto at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at)) {
-        at += opening.size();
+    constexpr std::string_view Opening = "url(#";
+    for (auto at = text.find(Opening); at != std::string_view::npos; at = text.find(Opening, at)) {
+        at += Opening.size();
         ids.emplace_back(text.substr(at, text.find(')', at) - at));
     }
 }
@@ -101,7 +101,7 @@ bool Prune(xml_node parent, const RenderOptions& options, bool wanted) {
             parent.remove_child(child);
         }
     }
-    return wanted || parent.first_child();
+    return wanted || !parent.first_child().empty();
 }
 
 Grade GradeOf(xml_node node, const Grade& fallback) {
@@ -139,7 +139,7 @@ void GiveViewports(xml_node drawing, const SvgDocument& document) {
         const xml_node target = Is(node, "use") && link.starts_with('#') ? document.Find(link.substr(1)) : xml_node();
         const std::string size =
             fmt::format("{} {}", node.attribute("width").value(), node.attribute("height").value());
-        if (!Is(target, "symbol") || target.attribute("viewBox") || !node.attribute("width") ||
+        if (!Is(target, "symbol") || !target.attribute("viewBox").empty() || !node.attribute("width") ||
             !node.attribute("height") || size.contains('%')) {
             continue;
         }
@@ -229,7 +229,7 @@ std::vector<SheetSprite> SvgDocument::Sprites() const {
     }
     std::vector<SheetSprite> sprites;
     for (const xml_node child : Root()) {
-        if ((Is(child, "svg") || Is(child, "symbol")) && child.attribute("id")) {
+        if ((Is(child, "svg") || Is(child, "symbol")) && !child.attribute("id").empty()) {
             sprites.push_back(Measure(child, IdOf(child)));
         }
     }
@@ -266,7 +266,9 @@ Raster SvgDocument::Draw(xml_node source, const PropSet& props, const RenderOpti
         }
         std::array<float, 4> viewBox{};
         ReadNumbers(drawing.attribute("viewBox"), viewBox);
-        const auto scaled = [&](int length) { return std::max<int>(1, std::lround(length * options.scale)); };
+        const auto scaled = [&](int length) {
+            return std::max(1, static_cast<int>(std::lround(length * options.scale)));
+        };
         EmbedProps(drawing, props, scaled(size.width) / viewBox[2], GradeOf(source, options.grade));
         std::ostringstream text;
         copy.save(text, "", pugi::format_raw);

@@ -33,7 +33,7 @@ struct SheetSprite {
     /// Left, top, right, bottom: the edges that keep their size when the sprite is sliced.
     std::array<float, 4> border{};
     /// As fractions, from the bottom left.
-    std::array<float, 2> pivot{0.5f, 0.5f};
+    std::array<float, 2> pivot{0.5F, 0.5F};
 };
 
 /// An SVG file: either one drawing, or a sheet, whose root has no size and whose every `<svg id>` or `<symbol id>`

@@ -15,7 +15,7 @@ struct AtlasSprite {
     /// Left, top, right, bottom, in design pixels.
     std::array<float, 4> border{};
     /// As fractions, from the bottom left.
-    std::array<float, 2> pivot{0.5f, 0.5f};
+    std::array<float, 2> pivot{0.5F, 0.5F};
     /// Design pixels for each unit of the world.
     float pixelsPerUnit = DefaultPixelsPerUnit;
     /// Pixels of the picture for each design pixel.

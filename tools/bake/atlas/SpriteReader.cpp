@@ -110,7 +110,8 @@ AtlasSprite SpriteReader::Draw(const Order& order) const {
     AtlasSprite sprite{order.name, {}, order.source.border, order.source.pivot, order.pixelsPerUnit, scale};
     sprite.picture = order.document
                          ? order.document->RenderSprite(order.source.name, props, order.options)
-                         : props.Get(order.source.name, std::lround(order.source.width * scale), order.options.grade);
+                         : props.Get(order.source.name, static_cast<int>(std::lround(order.source.width * scale)),
+                                     order.options.grade);
     if (order.trim) {
         sprite.Trim();
     }

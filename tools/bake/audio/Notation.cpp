@@ -17,7 +17,7 @@ constexpr double Tolerance = 0.01;
 int ReadPitch(const std::string& word, const std::vector<int>& chord) {
     static const std::regex pitch("([A-G])([#b]?)([0-8])");
     if (std::smatch parts; std::regex_match(word, parts, pitch)) {
-        const int accidental = parts[2] == "#" ? 1 : parts[2] == "b" ? -1 : 0;
+        const int accidental = (parts[2] == "#" ? 1 : 0) - (parts[2] == "b" ? 1 : 0);
         return (std::stoi(parts[3]) + 1) * Octave + static_cast<int>(Scale.find(parts.str(1))) + accidental;
     }
     if (word.size() == 1 && word[0] >= '1' && word[0] - '1' < std::ssize(chord)) {

@@ -21,7 +21,7 @@ using Com::Pelvanto::Nyra::Util::FindBy;
 using Faults = std::vector<std::string>;
 
 void Inspect(const BoxData& boxes, const BakedContent& /*content*/, Faults& faults) {
-    constexpr float Tolerance = 1e-4f;
+    constexpr float Tolerance = 1e-4F;
     for (const ItemType boxType : {ItemType::BasicBox, ItemType::PremiumBox}) {
         float sum = 0;
         for (const RandomSelection& entry : boxes.Box(boxType).itemProbabilities) {
@@ -70,7 +70,8 @@ void Inspect(const CollectionData& album, const BakedContent& content, Faults& f
     };
     for (const CollectionModel& collection : album.collections) {
         for (const SubCollectionModel& set : collection.subCollections) {
-            if (set.items.size() < 2 || !FindBy(set.items, &CollectionItemModel::rarity, CollectableRarity::First)) {
+            if (set.items.size() < 2 ||
+                FindBy(set.items, &CollectionItemModel::rarity, CollectableRarity::First) == nullptr) {
                 faults.push_back(fmt::format("{} needs a First card and at least one more", set.subCategory));
             }
             requireTag(set.subCategory + "_name");

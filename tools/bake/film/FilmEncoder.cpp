@@ -12,8 +12,9 @@ constexpr int Quality = 52;
 /// BT.601 with video levels, and one colour to four pixels.
 void Convert(const Art::Raster& frame, th_ycbcr_buffer planes) {
     const int width = frame.Width();
-    for (int y = 0; y < frame.Height(); ++y) {
-        const Art::Pixel* pixel = &frame.At(0, y);
+    for (int row = 0; row < frame.Height(); ++row) {
+        const Art::Pixel* pixel = &frame.At(0, row);
+        const std::ptrdiff_t y = row;
         unsigned char* luma = planes[0].data + y * planes[0].stride;
         unsigned char* blue = planes[1].data + y / 2 * planes[1].stride;
         unsigned char* red = planes[2].data + y / 2 * planes[2].stride;

@@ -34,7 +34,7 @@ public:
             named.emplace_back(id);
         }
         for (const std::string& id : named) {
-            Expect(FindBy(catalogue.market, &MarketPackModel::storeId, id), id, "the game needs this pack");
+            Expect(FindBy(catalogue.market, &MarketPackModel::storeId, id) != nullptr, id, "the game needs this pack");
         }
         for (const MarketPackModel& pack : catalogue.market) {
             Inspect(pack);
@@ -55,7 +55,7 @@ private:
             Expect(item.amount > 0, id, "an amount must be above 0");
         }
         Expect(pack.marketPackType != MarketPackType::Gold || pack.price > 0, id, "it needs a price in gold");
-        Expect(!pack.IsStorePack() || FindBy(store.products, &Platform::StoreListing::id, id), id,
+        Expect(!pack.IsStorePack() || FindBy(store.products, &Platform::StoreListing::id, id) != nullptr, id,
                "the store does not sell it");
         if (!pack.icon.empty() && !pack.icon.starts_with("http")) {
             std::string sprite = pack.icon.contains(';') ? pack.icon : "MarketPopup;" + pack.icon;
@@ -125,7 +125,7 @@ private:
 
     bool HasNode(std::string_view key, std::string_view name) const {
         const auto root = content.Read<Platform::Node>(key);
-        return root && root->Search(name);
+        return root && root->Search(name) != nullptr;
     }
 
     void Expect(bool holds, std::string_view subject, std::string_view message) const {

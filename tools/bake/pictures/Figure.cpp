@@ -17,8 +17,8 @@ using Art::Raster;
 constexpr double Foreshortening = 0.62;
 constexpr std::uint8_t SolidAlpha = 96;
 /// Shares of a prop's size.
-constexpr float ShadowRoom = 0.3f;
-constexpr float RimWidth = 0.025f;
+constexpr float ShadowRoom = 0.3F;
+constexpr float RimWidth = 0.025F;
 /// In painted pixels: the thin parts of a large prop would otherwise be all rim.
 constexpr int WidestRim = 2;
 
@@ -76,34 +76,34 @@ void Model(Raster& body, Art::Area box, int size) {
     for (int y = box.y; y < box.y + box.height; ++y) {
         const float down = static_cast<float>(y - box.y) / box.height;
         for (int x = box.x; x < box.x + box.width; ++x) {
-            const float rim = glm::mix(0.55f, 1.f, inside.At(x, y).alpha / 255.f);
-            Recolour(body.At(x, y), [&](Rgb colour) { return colour * rim * (1.06f - 0.26f * down * down); });
+            const float rim = glm::mix(0.55F, 1.0F, inside.At(x, y).alpha / 255.0F);
+            Recolour(body.At(x, y), [&](Rgb colour) { return colour * rim * (1.06F - 0.26F * down * down); });
         }
     }
 }
 
 /// The body pressed flat around its foot.
 Raster Footprint(const Raster& body, Art::Area box, int size) {
-    const int width = Share(box.width, 1.12f);
-    const int height = Share(size, 0.13f);
+    const int width = Share(box.width, 1.12F);
+    const int height = Share(size, 0.13F);
     Raster footprint(body.Width(), body.Height());
     footprint.Draw(body.Cropped({box.x, box.y + box.height / 2, box.width, box.height / 2 + 1}).Scaled(width, height),
-                   box.x - (width - box.width) / 2, box.y + box.height - Share(height, 0.65f));
-    return Silhouette(footprint, Share(size, 0.025f));
+                   box.x - (width - box.width) / 2, box.y + box.height - Share(height, 0.65F));
+    return Silhouette(footprint, Share(size, 0.025F));
 }
 
 Raster ShadowOf(const Raster& body, Art::Area box, int size, Pose pose) {
     Raster shadow(body.Width(), body.Height());
     switch (pose) {
     case Pose::Stand:
-        shadow.Draw(Silhouette(body, Share(size, 0.05f)), Share(size, 0.03f), 0, 0.32f);
-        shadow.Draw(Footprint(body, box, size), 0, 0, 0.8f);
+        shadow.Draw(Silhouette(body, Share(size, 0.05F)), Share(size, 0.03F), 0, 0.32F);
+        shadow.Draw(Footprint(body, box, size), 0, 0, 0.8F);
         break;
     case Pose::Lie:
-        shadow.Draw(Silhouette(body, Share(size, 0.025f)), 1, Share(size, 0.05f), 0.8f);
+        shadow.Draw(Silhouette(body, Share(size, 0.025F)), 1, Share(size, 0.05F), 0.8F);
         break;
     case Pose::Hang:
-        shadow.Draw(Silhouette(body, Share(size, 0.03f)), Share(size, 0.03f), Share(size, 0.06f), 0.62f);
+        shadow.Draw(Silhouette(body, Share(size, 0.03F)), Share(size, 0.03F), Share(size, 0.06F), 0.62F);
         break;
     case Pose::Fly:
         break;

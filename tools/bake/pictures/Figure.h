@@ -8,7 +8,7 @@ namespace Bake::Pictures {
 class PropStore;
 
 /// Painted pixels for each pixel of a room, so that it stays sharp when the player zooms in.
-inline constexpr float PaintScale = 1.5f;
+inline constexpr float PaintScale = 1.5F;
 
 /// A prop, posed, shaded and given its shadow. Both rasters have one size and start at x, y in the painted picture.
 struct Figure {

@@ -17,19 +17,19 @@ struct Material {
     Rgb bright;
 
     Rgb At(float tone) const {
-        return tone < 0.5f ? glm::mix(dark, middle, tone * 2) : glm::mix(middle, bright, tone * 2 - 1);
+        return tone < 0.5F ? glm::mix(dark, middle, tone * 2) : glm::mix(middle, bright, tone * 2 - 1);
     }
 };
 
 /// Sets how far a prop's tones are spread over its material; higher is flatter.
-constexpr float ToneSpread = 5.f;
+constexpr float ToneSpread = 5.0F;
 /// The props lean to violet and pink; these lean them back, to grey and crimson.
-constexpr float VioletCut = 0.55f;
-constexpr Rgb Warmth{0.96f, 0.93f, 0.82f};
-constexpr float Depth = 1.2f;
+constexpr float VioletCut = 0.55F;
+constexpr Rgb Warmth{0.96F, 0.93F, 0.82F};
+constexpr float Depth = 1.2F;
 
 Rgb Hex(unsigned value) {
-    return Rgb(value >> 16, (value >> 8) & 0xff, value & 0xff) / 255.f;
+    return Rgb(value >> 16, (value >> 8) & 0xff, value & 0xff) / 255.0F;
 }
 
 const Material& MaterialOf(const Placement& placement) {
@@ -52,7 +52,7 @@ const Material& MaterialOf(const Placement& placement) {
 }
 
 float Brightness(Rgb colour) {
-    return glm::dot(colour, Rgb(0.3f, 0.59f, 0.11f));
+    return glm::dot(colour, Rgb(0.3F, 0.59F, 0.11F));
 }
 
 /// Centres the prop's tones on the material's middle, so that black and white props come out alike.
@@ -68,11 +68,11 @@ void Recast(Art::Raster& prop, const Material& material) {
             squares += brightness * brightness;
         }
     }
-    const float mean = sum / std::max(count, 1.f);
-    const float deviation = std::sqrt(std::max(squares / std::max(count, 1.f) - mean * mean, 0.002f));
+    const float mean = sum / std::max(count, 1.0F);
+    const float deviation = std::sqrt(std::max(squares / std::max(count, 1.0F) - mean * mean, 0.002F));
     for (Art::Pixel& pixel : prop.Pixels()) {
         Recolour(pixel, [&](Rgb colour) {
-            return material.At(glm::clamp(0.52f + (Brightness(colour) - mean) / (deviation * ToneSpread), 0.f, 1.f));
+            return material.At(glm::clamp(0.52F + (Brightness(colour) - mean) / (deviation * ToneSpread), 0.0F, 1.0F));
         });
     }
 }
@@ -86,7 +86,7 @@ void ApplyFinish(Art::Raster& prop, const Placement& placement) {
 void ToneDown(Art::Raster& prop, float saturation) {
     for (Art::Pixel& pixel : prop.Pixels()) {
         Recolour(pixel, [&](Rgb colour) {
-            colour.b -= VioletCut * std::max(std::min(colour.r, colour.b) - colour.g, 0.f);
+            colour.b -= VioletCut * std::max(std::min(colour.r, colour.b) - colour.g, 0.0F);
             return glm::pow(glm::mix(Rgb(Brightness(colour)), colour, saturation), Rgb(Depth)) * Warmth;
         });
     }

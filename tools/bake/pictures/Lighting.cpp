@@ -9,7 +9,7 @@ namespace {
 
 /// Brightens by `gain` without ever burning out: white stays white, and darker colours keep their differences.
 Rgb Expose(Rgb colour, Rgb gain) {
-    return colour * gain / (1.f + colour * colour * glm::max(gain - 1.f, 0.f));
+    return colour * gain / (1.0F + colour * colour * glm::max(gain - 1.0F, 0.0F));
 }
 
 } // namespace
@@ -20,8 +20,8 @@ void Lighting::Apply(Art::Raster& raster, int x, int y) const {
         for (int column = 0; column < raster.Width(); ++column) {
             const int lightX = std::clamp(x + column, 0, light.Width() - 1);
             Recolour(raster.At(column, row), [&](Rgb colour) {
-                const Rgb lit = Expose(colour, OverBlack(light.At(lightX, lightY)) * 2.f);
-                return 1.f - (1.f - lit) * (1.f - OverBlack(glow.At(lightX, lightY)));
+                const Rgb lit = Expose(colour, OverBlack(light.At(lightX, lightY)) * 2.0F);
+                return 1.0F - (1.0F - lit) * (1.0F - OverBlack(glow.At(lightX, lightY)));
             });
         }
     }

@@ -13,7 +13,7 @@ namespace {
 using Art::Raster;
 
 /// Light is soft, so it is drawn at this share of the resolution and enlarged.
-constexpr float LightDetail = 0.5f;
+constexpr float LightDetail = 0.5F;
 
 std::future<Raster> StartLayer(const Art::SvgDocument& room, const Art::PropSet& props, const char* id, float detail) {
     return std::async(std::launch::async, [&room, &props, id, detail] {
@@ -21,7 +21,10 @@ std::future<Raster> StartLayer(const Art::SvgDocument& room, const Art::PropSet&
         options.scale = PaintScale * detail;
         options.only = {id};
         Raster layer = room.Render(props, options);
-        return detail < 1 ? layer.Scaled(PictureWidth * PaintScale, PictureHeight * PaintScale) : layer;
+        if (detail < 1) {
+            layer = layer.Scaled(PictureWidth * PaintScale, PictureHeight * PaintScale);
+        }
+        return layer;
     });
 }
 
@@ -43,7 +46,7 @@ std::vector<Figure> DrawFarToNear(const std::vector<const Placement*>& placement
 float AreaOf(const Raster& raster) {
     float area = 0;
     for (const Art::Pixel pixel : raster.Pixels()) {
-        area += pixel.alpha / 255.f;
+        area += pixel.alpha / 255.0F;
     }
     return area;
 }

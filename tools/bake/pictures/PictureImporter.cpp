@@ -16,9 +16,9 @@ constexpr const char* NamesFile = "assets/pictures/names.yaml";
 constexpr int ThumbnailWidth = 960;
 constexpr int ThumbnailHeight = 600;
 /// Painted pixels for each pixel of a thumbnail.
-constexpr float ThumbnailReduction = 2.5f;
+constexpr float ThumbnailReduction = 2.5F;
 constexpr int ClueSize = 384;
-constexpr float ClueSaturation = 0.9f;
+constexpr float ClueSaturation = 0.9F;
 
 void ThrowIfAny(const Faults& faults) {
     if (!faults.empty()) {
@@ -29,8 +29,8 @@ void ThrowIfAny(const Faults& faults) {
 AtlasSprite SpriteOf(const Figure& figure) {
     const Art::Area bounds = figure.Bounds();
     AtlasSprite sprite{.name = NameOf(figure), .picture = figure.Whole(), .pixelsPerUnit = PaintedPixelsPerUnit};
-    sprite.pivot = {(bounds.x - figure.x + bounds.width / 2.f) / sprite.picture.Width(),
-                    1 - (bounds.y - figure.y + bounds.height / 2.f) / sprite.picture.Height()};
+    sprite.pivot = {(bounds.x - figure.x + bounds.width / 2.0F) / sprite.picture.Width(),
+                    1 - (bounds.y - figure.y + bounds.height / 2.0F) / sprite.picture.Height()};
     sprite.Trim();
     return sprite;
 }

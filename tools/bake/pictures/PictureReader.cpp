@@ -116,7 +116,7 @@ private:
 } // namespace
 
 Picture ReadPicture(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    const std::ifstream in(file);
     if (!in) {
         throw SourceError(file.string(), "cannot read the picture");
     }

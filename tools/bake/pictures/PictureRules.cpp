@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t LeastObjects = 40;
 constexpr std::size_t LeastLevels = 4;
-constexpr float LeastVisibleShare = 0.55f;
+constexpr float LeastVisibleShare = 0.55F;
 constexpr std::array Modes = {"Hidden", "Difference", "FindAll"};
 
 /// What the camera can show at every aspect from 4:3 to 2.5:1, in the room's pixels.
@@ -108,7 +108,7 @@ void CheckLevel(const Picture& picture, const Level& level, Faults& faults) {
         if (!target) {
             Report(faults, level.source, "there is no object \"{}\"", prop);
         } else if (!target->after.empty() && !earlier.contains(target->after)) {
-            Report(faults, level.source, "\"{}\" must be listed after \"{}\"", prop, target->after);
+            Report(faults, level.source, R"("{}" must be listed after "{}")", prop, target->after);
         }
         if (!earlier.insert(prop).second) {
             Report(faults, level.source, "\"{}\" is listed twice", prop);
@@ -140,13 +140,13 @@ void CheckVariety(const Picture& picture, Faults& faults) {
 }
 
 bool HasId(const Placement* placement, const char* id) {
-    return placement && placement->id == id;
+    return placement != nullptr && placement->id == id;
 }
 
 bool Teaches(const Picture& picture, const Level& level, const Lesson& lesson) {
     return level.mode == lesson.mode && !level.find.empty() &&
            HasId(FindProp(picture.objects, level.find.front()), lesson.firstId) &&
-           (!lesson.secretId || HasId(FindProp(picture.secrets, level.secret), lesson.secretId));
+           (lesson.secretId == nullptr || HasId(FindProp(picture.secrets, level.secret), lesson.secretId));
 }
 
 void CheckLessons(const Picture& picture, Faults& faults) {

@@ -23,8 +23,8 @@ Json ObjectNode(const Picture& picture, const Figure& figure, int sortingOrder) 
     const Placement& object = *figure.placement;
     const Art::Area bounds = figure.Bounds();
     Json node = SpriteNode(picture, NameOf(object), sortingOrder);
-    node["at"] = {(bounds.x + bounds.width / 2.f) / PaintedPixelsPerUnit - WidthInUnits / 2,
-                  HeightInUnits / 2 - (bounds.y + bounds.height / 2.f) / PaintedPixelsPerUnit};
+    node["at"] = {(bounds.x + bounds.width / 2.0F) / PaintedPixelsPerUnit - WidthInUnits / 2,
+                  HeightInUnits / 2 - (bounds.y + bounds.height / 2.0F) / PaintedPixelsPerUnit};
     node["Collider"]["size"] = {bounds.width / PaintedPixelsPerUnit, bounds.height / PaintedPixelsPerUnit};
 
     Json view = {{"id", object.id}, {"point", object.Points()}, {"time", object.Seconds()}};

@@ -41,7 +41,12 @@ struct Placement {
     std::string source;
 
     /// Smaller things are worth more, and are given longer.
-    int Points() const { return size < 45 ? 150 : size < 75 ? 120 : 100; }
+    int Points() const {
+        if (size < 45) {
+            return 150;
+        }
+        return size < 75 ? 120 : 100;
+    }
     float Seconds() const { return static_cast<float>(Points()) / 10; }
 };
 

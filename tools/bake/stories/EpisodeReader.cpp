@@ -30,7 +30,8 @@ Json Dialogs(const Json& entry, const char* beforeType, const char* afterType) {
 Json Properties(const Json& written) {
     Json properties = Json::array();
     for (const auto& [key, value] : written.items()) {
-        const char* kind = value.is_number_integer() ? "Int" : value.is_number() ? "Float" : "String";
+        const char* numberKind = value.is_number_integer() ? "Int" : "Float";
+        const char* kind = value.is_number() ? numberKind : "String";
         properties.push_back(
             {{"key", key}, {"valueType", kind}, {"value", value.is_string() ? value : Json(value.dump())}});
     }

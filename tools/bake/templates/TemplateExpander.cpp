@@ -27,7 +27,7 @@ struct Slot {
 };
 
 bool IsComponent(const std::string& key) {
-    return !key.empty() && std::isupper(static_cast<unsigned char>(key.front()));
+    return !key.empty() && std::isupper(static_cast<unsigned char>(key.front())) != 0;
 }
 
 bool IsRemoval(const Json& value) {

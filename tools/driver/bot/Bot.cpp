@@ -4,6 +4,8 @@
 #include "driver/Progress.h"
 #include "driver/Sight.h"
 
+#include <algorithm>
+
 namespace Driver {
 namespace {
 
@@ -40,13 +42,13 @@ void Bot::Play(GameSession& game, const Condition& goal, double timeout) {
 }
 
 bool Bot::TapAny(std::initializer_list<std::string_view> pathEnds) {
-    for (const std::string_view pathEnd : pathEnds) {
-        if (const std::optional<Sight::Control> button = Sight::FindButton(pathEnd)) {
+    return std::ranges::any_of(pathEnds, [this](std::string_view pathEnd) {
+        const std::optional<Sight::Control> button = Sight::FindButton(pathEnd);
+        if (button) {
             game.Tap(button->point);
-            return true;
         }
-    }
-    return false;
+        return button.has_value();
+    });
 }
 
 void Bot::PlayScene() {

@@ -18,7 +18,7 @@ namespace {
 constexpr double DragSeconds = 0.4;
 
 /// The card leads on by itself.
-void WatchTheCard(Bot&) {}
+void WatchTheCard(Bot& /*bot*/) {}
 
 void PickTheMatch(Bot& bot) {
     for (const auto* view : World::Get().FindAll<MatchObject::MatchObjectView>()) {

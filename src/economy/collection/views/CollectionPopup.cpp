@@ -42,7 +42,7 @@ public:
         return BaseTweenAnimatedPopup::OnClosed();
     }
 
-    void CloseClick() override { BasePopupExtended::CloseClick(); }
+    void CloseClick() override { ClickAndClose(); }
 
 private:
     void SetContent(CollectableCategory category) {

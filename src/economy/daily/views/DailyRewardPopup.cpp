@@ -45,7 +45,7 @@ public:
 
     void CloseClick() override {
         LogEvent(AnalyticsClose);
-        BasePopupExtended::CloseClick();
+        ClickAndClose();
     }
 
 private:

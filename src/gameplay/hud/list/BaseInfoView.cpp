@@ -11,7 +11,7 @@ void BaseInfoView::Initialize(BaseGameManager& manager) {
     baseGameManager = manager;
 }
 
-Vec3 BaseInfoView::GetInfoPosition(int, const Camera& camera) const {
+Vec3 BaseInfoView::GetInfoPosition(int /*index*/, const Camera& camera) const {
     return camera.ScreenToWorld(Canvas::LocalToScreen(GetNode(), Vec2(0)));
 }
 

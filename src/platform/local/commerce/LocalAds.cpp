@@ -115,7 +115,8 @@ Task<bool> LocalAds::Play(AdFormat format) {
          .text = isRewarded ? "Watch to the end to earn your reward." : "The game goes on in a moment.",
          .choices = {{"Skip", isRewarded ? "Skip the reward" : "Skip"}},
          .seconds = AdSeconds});
-    co_return choice.empty();
+    const bool ranToItsEnd = choice.empty();
+    co_return ranToItsEnd;
 }
 
 } // namespace Platform

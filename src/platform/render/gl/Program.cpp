@@ -74,7 +74,7 @@ void main() {
 std::string Preamble(unsigned features) {
     std::string text = "#version 300 es\nprecision highp float;\n";
     for (std::size_t bit = 0; bit < FeatureNames.size(); ++bit) {
-        if (features & 1u << bit) {
+        if ((features & 1U << bit) != 0) {
             text += fmt::format("#define {}\n", FeatureNames[bit]);
         }
     }
@@ -99,7 +99,7 @@ Program::Program(unsigned features) : name(glCreateProgram()) {
 
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
-    if (!linked) {
+    if (linked == 0) {
         std::array<char, 1024> message{};
         glGetProgramInfoLog(name, message.size(), nullptr, message.data());
         glDeleteProgram(name);

@@ -20,6 +20,7 @@ private:
     template <class Play>
     Task<> PlayAll(Play play, Revizidur::PopupSystem::IPopup& popup) const {
         std::vector<Task<>> plays;
+        plays.reserve(animators.size());
         for (const Ref<BasePopupAnimator>& animator : animators) {
             plays.push_back(std::invoke(play, *animator, popup));
         }

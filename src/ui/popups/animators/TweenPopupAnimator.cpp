@@ -13,11 +13,11 @@ void TweenPopupAnimator::Describe(Fields& fields) {
     fields.Optional("closeEase", closeEase);
 }
 
-Task<> TweenPopupAnimator::PlayOpen(Revizidur::PopupSystem::IPopup&) {
+Task<> TweenPopupAnimator::PlayOpen(Revizidur::PopupSystem::IPopup& /*popup*/) {
     return Play(&TweenPopupAnimator::ShowOpening, openAnimationTime, openEase);
 }
 
-Task<> TweenPopupAnimator::PlayClose(Revizidur::PopupSystem::IPopup&) {
+Task<> TweenPopupAnimator::PlayClose(Revizidur::PopupSystem::IPopup& /*popup*/) {
     return Play(&TweenPopupAnimator::ShowClosing, closeAnimationTime, closeEase);
 }
 

@@ -53,7 +53,7 @@ std::vector<Captioned> Draw(const Request& request) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Request request;
     CLI::App app("Draws SVG files, sprite sheets and props into one PNG, as the bake would.");
     app.add_option("inputs", request.inputs, "SVG files and names of props")->required();
@@ -69,10 +69,8 @@ int main(int argc, char** argv) {
     app.add_option("--background", request.background, "RRGGBB")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        ContactSheet(Draw(request), request.width, ParseColour(request.background)).SavePng(request.output);
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    ContactSheet(Draw(request), request.width, ParseColour(request.background)).SavePng(request.output);
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
 }
