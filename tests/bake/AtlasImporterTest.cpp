@@ -24,8 +24,7 @@ protected:
     Asset Run(std::string_view yaml) {
         std::ofstream(project / "assets/Study.atlas.yaml") << yaml;
         const Sources sources(project.Path());
-        const Cache cache(project / "cache");
-        Import import("assets/Study.atlas.yaml", sources, cache);
+        Import import("assets/Study.atlas.yaml", sources);
         for (const auto& importer : Registry<Importer>::All()) {
             if (importer.step->Suffix() == ".atlas.yaml") {
                 importer.step->Run(import);

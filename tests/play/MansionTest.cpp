@@ -90,7 +90,7 @@ TEST_F(MansionTest, TheMenuFollowsTapsAndSaysWhatIsMissing) {
     EXPECT_FALSE(menu.IsActive());
 
     TapInWorld("Object_2/Marker");
-    ExpectWarning("Not Enough Supplies");
+    ExpectWarning("Not Enough Materials");
     CloseAllPopups();
     Give(CurrencyType::Tape, 1);
     ExpectWarning("Not Enough Gold");

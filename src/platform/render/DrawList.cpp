@@ -36,6 +36,10 @@ void DrawList::Reset(const Mat4& newViewProjection, const Rect& newViewport) {
     viewProjection = newViewProjection;
     viewport = newViewport;
     state = {.localToClip = viewProjection};
+    Clear();
+}
+
+void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();

@@ -79,6 +79,8 @@ public:
 
     /// Starts again, keeping its memory.
     void Reset(const Mat4& newViewProjection, const Rect& newViewport);
+    /// Forgets what was recorded, and so lets go of its textures, keeping its memory.
+    void Clear();
 
     [[nodiscard]] Scope Save();
 

@@ -41,6 +41,12 @@ std::span<const Pass> Recorder::RecordScreen() {
     return passes;
 }
 
+void Recorder::Clear() {
+    for (Pass& pass : passes) {
+        pass.list.Clear();
+    }
+}
+
 void Recorder::FindDrawables() {
     drawables.clear();
     World::Get().ForEach<Drawable>([this](Drawable& drawable) {

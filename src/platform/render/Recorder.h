@@ -15,6 +15,9 @@ public:
 
     /// Everything on the screen: the cameras, then the overlays. The passes are good until the next call.
     std::span<const Pass> RecordScreen();
+    /// Lets go of the textures of what was recorded, once it has been drawn, so that a texture that nothing shows any
+    /// more is freed even when no other frame is drawn.
+    void Clear();
 
 private:
     struct Found {

@@ -26,12 +26,15 @@ Renderer::~Renderer() = default;
 void Renderer::Present() {
     auto& [device, recorder] = GetDrawing();
     device.DrawToWindow(recorder.RecordScreen(), ScreenSize());
+    recorder.Clear();
     window.Swap();
 }
 
 Bitmap Renderer::Screenshot() {
     auto& [device, recorder] = GetDrawing();
-    return device.DrawToBitmap(recorder.RecordScreen(), ScreenSize());
+    Bitmap bitmap = device.DrawToBitmap(recorder.RecordScreen(), ScreenSize());
+    recorder.Clear();
+    return bitmap;
 }
 
 int Renderer::DrawCalls() const {

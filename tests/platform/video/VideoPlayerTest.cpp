@@ -27,8 +27,7 @@ protected:
         std::ofstream(project / "assets/Film.film.yaml")
             << "{size: [64, 32], dissolve: 0.1, shots: [{svg: a.svg, seconds: 1}, {svg: b.svg, seconds: 1}]}";
         const Bake::Sources sources(project.Path());
-        const Bake::Cache cache(project / "cache");
-        Bake::Import import("assets/Film.film.yaml", sources, cache);
+        Bake::Import import("assets/Film.film.yaml", sources);
         for (const auto& importer : Bake::Registry<Bake::Importer>::All()) {
             if (importer.step->Suffix() == ".film.yaml") {
                 importer.step->Run(import);

@@ -106,7 +106,7 @@ Baker::Assets Baker::ImportFile(const Registry<Importer>::Entry& importer, const
             return std::move(*assets);
         }
     }
-    Import import(file, sources, cache);
+    Import import(file, sources);
     importer.step->Run(import);
     cache.Put(recipe, InputsText(import.UsedInputs()));
     return cache.PutAssets(recipe + Fingerprint(import.UsedInputs()), import.TakeAssets());

@@ -9,8 +9,7 @@ namespace Bake {
 
 namespace fs = std::filesystem;
 
-Import::Import(fs::path file, const Sources& sources, const Cache& cache)
-    : file(std::move(file)), sources(sources), cache(cache) {}
+Import::Import(fs::path file, const Sources& sources) : file(std::move(file)), sources(sources) {}
 
 const YAML::Node& Import::Yaml() {
     if (!yaml) {

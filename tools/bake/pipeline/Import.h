@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bake/pipeline/Asset.h"
-#include "bake/pipeline/Cache.h"
 #include "bake/pipeline/SourceError.h"
 #include "bake/pipeline/Sources.h"
 
@@ -22,7 +21,7 @@ public:
         std::set<std::string> suffixes;
     };
 
-    Import(std::filesystem::path file, const Sources& sources, const Cache& cache);
+    Import(std::filesystem::path file, const Sources& sources);
 
     /// From the project's root, as messages name it.
     const std::filesystem::path& File() const { return file; }
@@ -61,7 +60,6 @@ public:
 private:
     std::filesystem::path file;
     const Sources& sources;
-    const Cache& cache;
     std::optional<YAML::Node> yaml;
     Inputs inputs;
     std::vector<Asset> assets;
