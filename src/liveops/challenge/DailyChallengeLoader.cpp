@@ -55,24 +55,33 @@ Task<> DailyChallengeManager::LoadChallengesFromServer() {
     }
 }
 
-void DailyChallengeManager::Accept(const Json& reply) {
-    auto challenges = FromValue<std::vector<DailyChallengeModel>>(reply.at("dailyChallenge"));
-    for (DailyChallengeModel& challenge : challenges) {
+DailyChallengeManager::Reply DailyChallengeManager::Read(const Json& reply) {
+    Reply read;
+    for (DailyChallengeModel& challenge : FromValue<std::vector<DailyChallengeModel>>(reply.at("dailyChallenge"))) {
         const auto day = ParseUtcDateTime(challenge.date, Util::TimeUtility::DateFormat);
         if (!day) {
             PelvantoLogger::LogError(fmt::format("The challenge '{}' has no readable date", challenge.id));
+            read.isWhole = false;
             continue;
         }
         challenge.challengeDate = *day;
         challenge.challengeLeaderboardId =
             SocialServices::LeaderboardConstants::GetLeaderboardId(challenge.leaderboardId);
+        read.challenges.push_back(std::move(challenge));
+    }
+    return read;
+}
+
+void DailyChallengeManager::Accept(const Json& reply) {
+    Reply read = Read(reply);
+    for (DailyChallengeModel& challenge : read.challenges) {
         if (challenge.isActive) {
             challenge.countdown =
                 std::make_unique<Util::Countdown>(challenge.timeLeft, [this] { LoadDailyChallenges(); });
         }
         loadedChallenges.push_back(std::make_shared<DailyChallengeModel>(std::move(challenge)));
     }
-    isReplyWhole = loadedChallenges.size() == challenges.size();
+    isReplyWhole = read.isWhole;
 }
 
 void DailyChallengeManager::DisposeDailyChallenges() {

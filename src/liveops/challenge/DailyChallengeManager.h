@@ -47,6 +47,16 @@ public:
     /// A pass reads every rank anyway.
     void RefreshRank() override { Refresh(); }
 
+    /// What a reply of the cloud function holds.
+    struct Reply {
+        /// Dated, and with their leaderboards. One without a readable date is logged and left out.
+        std::vector<DailyChallengeModel> challenges;
+        /// Whether none was left out.
+        bool isWhole = true;
+    };
+    /// Throws when the reply is not a list of challenges.
+    static Reply Read(const Json& reply);
+
 private:
     using Challenge = std::shared_ptr<DailyChallengeModel>;
 

@@ -54,8 +54,12 @@ Task<> EventManager::Fetch() {
     events.Set(std::move(shown));
 }
 
+std::vector<EventModel> EventManager::Read(const Json& reply) {
+    return FromValue<std::vector<EventModel>>(reply.at("events"));
+}
+
 void EventManager::Accept(const Json& reply) {
-    for (EventModel& event : FromValue<std::vector<EventModel>>(reply.at("events"))) {
+    for (EventModel& event : Read(reply)) {
         event.countdown = std::make_unique<Util::Countdown>(event.timeLeft, [this] { Refetch(); });
         loadedEvents.push_back(std::make_shared<EventModel>(std::move(event)));
     }

@@ -23,6 +23,9 @@ public:
     /// Only events whose popup and story the game has. Empty during a fetch, and after one that failed.
     const Observable<std::vector<EventPtr>>& Events() const { return events; }
 
+    /// The events of a reply of the cloud function, without their countdowns. Throws when it has no list of events.
+    static std::vector<EventModel> Read(const Json& reply);
+
 private:
     void Refetch();
     Task<> Fetch();

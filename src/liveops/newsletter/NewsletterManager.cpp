@@ -23,16 +23,15 @@ constexpr int NoVersion = -1;
 /// The start of the game waits for the news no longer than this.
 constexpr double MostSecondsToWait = 2;
 
-/// Nothing unless the reply has news with a picture and texts. Throws when the news cannot be read.
-std::optional<NewsletterModel> ReadNews(const Json& reply) {
+} // namespace
+
+std::optional<NewsletterModel> NewsletterManager::ReadNews(const Json& reply) {
     const Json news = reply.value("news", Json());
     if (news.is_null() || news.value("url", Json()).is_null() || news.value("descriptions", Json()).is_null()) {
         return std::nullopt;
     }
     return FromValue<NewsletterModel>(news);
 }
-
-} // namespace
 
 NewsletterManager::NewsletterManager(Backend::FirebaseWrapper& firebaseWrapper,
                                      Revizidur::PopupSystem::IPopupController& popupController)

@@ -3,6 +3,7 @@
 #include "liveops/newsletter/NewsletterModel.h"
 #include "platform/async/Observable.h"
 #include "platform/async/Task.h"
+#include "platform/storage/Json.h"
 
 #include <optional>
 
@@ -27,6 +28,10 @@ public:
 
     /// Queues the popup if there is news, which then counts as read. Yields whether it did.
     Task<bool> ShowNewsletterPopup();
+
+    /// Nothing unless a reply of the cloud function has news with a picture and texts. Throws when the news cannot be
+    /// read.
+    static std::optional<NewsletterModel> ReadNews(const Json& reply);
 
 private:
     Task<> Start();

@@ -73,17 +73,22 @@ Task<bool> FirebaseUserHelper::GetToken(CancellationToken token) {
         co_return true;
     }
     const auto reply = co_await firebaseWrapper.Functions().CallFunction("getNyraToken", {{"uid", userId}}, token);
-    if (!reply) {
+    std::optional<std::string> given = reply ? ReadToken(*reply) : std::nullopt;
+    if (!given) {
         co_return false;
     }
-    const std::string given = TextOf(*reply, "token");
-    const std::string error = TextOf(*reply, "error");
+    firebaseToken = *std::move(given);
+    co_return true;
+}
+
+std::optional<std::string> FirebaseUserHelper::ReadToken(const Json& reply) {
+    std::string given = TextOf(reply, "token");
+    const std::string error = TextOf(reply, "error");
     if (!error.empty() || given.empty()) {
         PelvantoLogger::LogWarning("getNyraToken Error: " + (error.empty() ? "empty token" : error));
-        co_return false;
+        return std::nullopt;
     }
-    firebaseToken = given;
-    co_return true;
+    return given;
 }
 
 } // namespace Com::Pelvanto::Nyra::Backend

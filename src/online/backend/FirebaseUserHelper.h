@@ -3,6 +3,9 @@
 #include "online/backend/FirebaseDbUser.h"
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
+#include "platform/storage/Json.h"
+
+#include <optional>
 
 namespace Com::Pelvanto::Nyra::Backend {
 
@@ -19,6 +22,10 @@ public:
     /// Writes the record once the backend's session is that of its `plxId`. Throws when the write fails, or when a
     /// later one supersedes it.
     Task<> InsertOrUpdateUser(FirebaseDbUser user);
+
+    /// The token in a reply of "getNyraToken"; nothing, and a warning, when it reports an error or has no token.
+    /// Throws when the reply lacks either member or holds one of the wrong kind.
+    static std::optional<std::string> ReadToken(const Json& reply);
 
 private:
     Task<bool> TryAuth(CancellationToken token);
