@@ -164,6 +164,12 @@ TEST_F(LevelSystemTest, MigratesEveryOlderVersionOnce) {
     EXPECT_EQ(run->config.GetInt("star"), 3);
 }
 
+TEST_F(LevelSystemTest, AMigratedCounterStopsAtTheLowestNumberInsteadOfWrappingAround) {
+    StartFrom(
+        R"({"Stories":{"0":{"Episodes":{"0":{"LastLevel":-2147483647,"MiniGames":{"0":{"MiniGameStatus":1}}}}}}})", 2);
+    EXPECT_EQ(Levels().GetEpisode(0, 0).lastLevel, std::numeric_limits<int>::min());
+}
+
 TEST_F(LevelSystemTest, AMigrationThatIsStoppedBetweenItsTwoSavesIsNeitherSkippedNorRepeated) {
     const std::filesystem::path store = file.parent_path() / "Config.data";
     const auto migrate = [this](int from, int to) { Get<DataIntegrity::Migrations>().Migrate(from, to); };

@@ -1,5 +1,6 @@
 #include "progression/migrations/Migrations.h"
 
+#include "core/util/NumberUtility.h"
 #include "economy/balances/StarSystem.h"
 #include "gameplay/scoring/CandyStarUtility.h"
 #include "progression/definitions/LevelSystemConstants.h"
@@ -65,7 +66,8 @@ void Migrations::Migration2() {
         const auto isLocked = [](const auto& entry) { return entry.second.miniGameStatus == MiniGameStatus::Locked; };
         const auto locked = static_cast<int>(std::ranges::count_if(episode.miniGames, isLocked));
         episode.clueLastLevel = data.NumberOfClueLevels() - locked + (locked == 0 ? 1 : 0);
-        episode.lastLevel -= episode.clueLastLevel;
+        // A damaged file may hold any number here.
+        episode.lastLevel = Util::NumberUtility::AddSaturated(episode.lastLevel, -episode.clueLastLevel);
     });
 }
 
