@@ -5,6 +5,7 @@
 #include "driver/MiniGames.h"
 #include "driver/Monkey.h"
 #include "driver/Progress.h"
+#include "driver/Tour.h"
 #include "driver/bot/Bot.h"
 #include "platform/services/notifications/IPush.h"
 #include "platform/storage/JsonText.h"
@@ -201,6 +202,11 @@ void SkipTo(GameSession& game, const Json& command, Json&) {
     Progress::SkipTo(game, command.at("story"), command.at("episode"));
 }
 
+void TakeTour(GameSession& game, const Json& command, Json& answer) {
+    answer.update(Tour::Take(game, {.folder = command.at("folder").get<std::string>(),
+                                    .language = command.value("language", std::string())}));
+}
+
 void Tree(GameSession&, const Json& command, Json& answer) {
     const Ref<Node> node =
         command.contains("node") ? World::Get().Find(command.at("node").get<std::string>()) : &World::Get().Scene();
@@ -232,6 +238,7 @@ const std::map<std::string, Command> Commands = {
     {"minigame", StartMiniGame},
     {"tree", Tree},
     {"skip", SkipTo},
+    {"tour", TakeTour},
 };
 
 } // namespace
