@@ -56,7 +56,8 @@ private:
 
     /// As a new player: the start, the privacy popup, the intro, and the first level played up to the first repair.
     void StartGame() {
-        game.RunFrames();
+        game.RunUntil([this] { return Sight::IsLoading(game) || !Sight::Popups(game).empty(); }, 10);
+        game.Wait(0.2);
         Shoot("scene-Start");
         SetLanguage();
         if (game.RunUntil([this] { return !Sight::TopPopup(game).empty(); }, 20)) {
@@ -97,6 +98,8 @@ private:
         Shoot("scene-Dashboard");
         using enum Dashboard::UI::DashboardViewType;
         for (const auto tab : {MetaGame, Story, Map}) {
+            // What a tab opens by itself would cover the buttons of the others.
+            CloseAll();
             game.Await(tabs->SetIndexAsync(static_cast<int>(tab)));
             Settle();
             Shoot(fmt::format("scene-Dashboard-{}", EnumName(tab)));
@@ -135,14 +138,11 @@ private:
         });
     }
 
-    /// Up to its first find: the loading panel of the first, and any story card, dialog or title card on the way.
-    void PlayLevel(const LevelSystem::LevelModel& level, bool showLoading) {
+    /// Up to its first find, with any story card, dialog or title card on the way. The first level also shows the
+    /// popups that belong to a level.
+    void PlayLevel(const LevelSystem::LevelModel& level, bool isFirst) {
         const std::string name = fmt::format("level-{}", EnumName(level.gameType));
         const Task<> playing = game.Get<Manager::GameManager>().Play(level);
-        if (showLoading && game.RunUntil([this] { return Sight::IsLoading(game); }, 5)) {
-            game.Wait(0.3);
-            Shoot("scene-Loading");
-        }
         game.Await(playing);
         game.RunUntil([this] { return !Sight::IsLoading(game); });
         for (int shown = 0; shown < MostLevelPopups && game.RunUntil([this] { return IsPopupDone(); }, 3); ++shown) {
@@ -160,7 +160,7 @@ private:
         }
         Settle();
         Shoot(name);
-        if (showLoading) {
+        if (isFirst) {
             std::ranges::for_each(InLevel, [this](const std::string& key) { ShootPopup(key); });
         }
     }
