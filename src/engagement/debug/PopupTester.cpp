@@ -86,7 +86,7 @@ Arguments Download(Container& services) {
 }
 
 Arguments Warning(Container& /*services*/) {
-    const WarningProperties question{.titleTag = "confirmExit",
+    const WarningProperties question{.titleTag = "confirmFacebookLogoutTitle",
                                      .descriptionTag = "confirmFacebookLogoutDescription",
                                      .buttons = {{.buttonType = WarningButtonType::Green, .tag = "yes"},
                                                  {.buttonType = WarningButtonType::Orange, .tag = "no"}}};

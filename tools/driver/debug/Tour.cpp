@@ -1,4 +1,4 @@
-#include "driver/Tour.h"
+#include "driver/debug/Tour.h"
 
 #include "content/language/ILanguageController.h"
 #include "core/flow/GameManager.h"
