@@ -1,11 +1,13 @@
 #include "driver/Commands.h"
 
+#include "BuildSettings.h"
 #include "driver/Levels.h"
 #include "driver/Look.h"
 #include "driver/MiniGames.h"
 #include "driver/Monkey.h"
 #include "driver/Progress.h"
 #include "driver/bot/Bot.h"
+#include "driver/debug/Tour.h"
 #include "platform/services/notifications/IPush.h"
 #include "platform/storage/JsonText.h"
 #include "ui/popups/IPopupController.h"
@@ -201,6 +203,16 @@ void SkipTo(GameSession& game, const Json& command, Json&) {
     Progress::SkipTo(game, command.at("story"), command.at("episode"));
 }
 
+/// It opens the popups through the debug tools, which only a development build has.
+void TakeTour(GameSession& game, const Json& command, Json& answer) {
+    if constexpr (Com::Pelvanto::Nyra::BuildSettings::Development) {
+        answer.update(Tour::Take(game, {.folder = command.at("folder").get<std::string>(),
+                                        .language = command.value("language", std::string())}));
+    } else {
+        throw std::invalid_argument("Only a development build can tour the game");
+    }
+}
+
 void Tree(GameSession&, const Json& command, Json& answer) {
     const Ref<Node> node =
         command.contains("node") ? World::Get().Find(command.at("node").get<std::string>()) : &World::Get().Scene();
@@ -232,6 +244,7 @@ const std::map<std::string, Command> Commands = {
     {"minigame", StartMiniGame},
     {"tree", Tree},
     {"skip", SkipTo},
+    {"tour", TakeTour},
 };
 
 } // namespace

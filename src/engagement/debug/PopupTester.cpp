@@ -4,8 +4,12 @@
 #include "core/flow/DashboardOpenStatus.h"
 #include "core/util/PelvantoLogger.h"
 #include "economy/daily/DailyRewardData.h"
+#include "engagement/survey/SurveyData.h"
 #include "gameplay/scoring/LevelCompleteStatus.h"
 #include "liveops/challenge/IDailyChallengeManager.h"
+#include "liveops/events/EventManager.h"
+#include "liveops/newsletter/NewsletterModel.h"
+#include "market/MarketManager.h"
 #include "online/leaderboards/IPlxLeaderboardController.h"
 #include "online/leaderboards/LeaderboardConstants.h"
 #include "platform/inject/Container.h"
@@ -82,7 +86,7 @@ Arguments Download(Container& services) {
 }
 
 Arguments Warning(Container& /*services*/) {
-    const WarningProperties question{.titleTag = "confirmExit",
+    const WarningProperties question{.titleTag = "confirmFacebookLogoutTitle",
                                      .descriptionTag = "confirmFacebookLogoutDescription",
                                      .buttons = {{.buttonType = WarningButtonType::Green, .tag = "yes"},
                                                  {.buttonType = WarningButtonType::Orange, .tag = "no"}}};
@@ -110,6 +114,59 @@ Arguments DailyChallengeClaim(Container& services) {
     }
     std::const_pointer_cast<LiveSystem::DailyChallengeModel>(challenges.front())->rank = 1;
     return PopupArgs{{"dailyChallengeModel", challenges.front()}};
+}
+
+Arguments GiveBox(Container& /*services*/) {
+    return PopupArgs{{"boxType", ItemType::PremiumBox}};
+}
+
+Arguments NotificationReward(Container& /*services*/) {
+    return PopupArgs{
+        {"currency", Util::OrderedMap<CurrencyType, int>{{CurrencyType::Gold, 150}, {CurrencyType::Hint, 2}}}};
+}
+
+/// The picture that the stand-in serves, and words for no language, so that it says the default.
+Arguments Newsletter(Container& /*services*/) {
+    return PopupArgs{{"newsletterModel", LiveSystem::Newsletter::NewsletterModel{
+                                             .version = 1, .url = "https://news.nyra.invalid/picture.jpg"}}};
+}
+
+Arguments Survey(Container& services) {
+    const auto& surveys = services.Get<Dashboard::Prompt::SurveyData>().surveyModels;
+    if (surveys.empty()) {
+        return std::nullopt;
+    }
+    return PopupArgs{{"surveyModel", surveys.front()}};
+}
+
+/// The first offer of the catalogue that this popup sells.
+Arguments Offer(Container& services, std::string_view key) {
+    for (const auto& offer : services.Get<Market::MarketManager>().Rotation().Offers()) {
+        if (offer->PopupKey() == key) {
+            return PopupArgs{{"offerModel", Market::OfferPtr(offer)}, {"storeId", offer->ProcessedStoreId()}};
+        }
+    }
+    return std::nullopt;
+}
+
+template <const char* const* Key>
+Arguments OfferOf(Container& services) {
+    return Offer(services, *Key);
+}
+
+/// Popups that the content names: that of an event, and a level's story card.
+constexpr const char* WinterFairPopup = "WinterFairPopup";
+constexpr const char* StoryCardPopup = "Story0Episode0Popup";
+
+/// The special event that this popup shows, once the server has sent it.
+template <const char* const* Key>
+Arguments EventOf(Container& services) {
+    for (const LiveSystem::EventPtr& event : services.Get<LiveSystem::EventManager>().Events().Value()) {
+        if (event->PopupKey() == *Key) {
+            return PopupArgs{{"eventModel", event}, {"autoEpisode", false}};
+        }
+    }
+    return std::nullopt;
 }
 
 struct Opener {
@@ -153,6 +210,21 @@ std::vector<Opener> Openers() {
         {WeeklyBestDetectivesPopup},
         {FollowUsPopup},
         {GiftPopup, {{"items", std::vector<RewardItem>{{CurrencyType::DoubleGain, 600}}}}},
+        {PrivacyPolicyShortPopup},
+        {InventoryPopup},
+        {BoxPopup},
+        {GiveBoxPopup, {}, GiveBox},
+        {NotificationRewardPopup, {}, NotificationReward},
+        {NewsletterPopup, {}, Newsletter},
+        {HintPopup},
+        {RollingOfferPopup, {}, OfferOf<&RollingOfferPopup>},
+        {DoubleOfferPopup, {}, OfferOf<&DoubleOfferPopup>},
+        {TripleOfferPopup, {}, OfferOf<&TripleOfferPopup>},
+        {ChooseYourOfferPopup, {}, OfferOf<&ChooseYourOfferPopup>},
+        {SurveyPopup, {}, Survey},
+        {CollectionPopup},
+        {WinterFairPopup, {}, EventOf<&WinterFairPopup>},
+        {StoryCardPopup},
     };
 }
 

@@ -26,7 +26,7 @@ void ConnectionManager::FacebookLogout(const std::function<void()>& onComplete) 
     const auto confirmed = Guard([this, onComplete] { FacebookLogoutConfirmed(onComplete).Forget(); });
     OpenWarning(popupController,
                 {.reason = "Facebook logout confirm.",
-                 .titleTag = "confirmExit",
+                 .titleTag = "confirmFacebookLogoutTitle",
                  .descriptionTag = "confirmFacebookLogoutDescription",
                  .buttons = {{.buttonType = WarningButtonType::Green, .action = confirmed, .tag = "yes"},
                              {.buttonType = WarningButtonType::Orange, .action = onComplete, .tag = "no"}}})

@@ -1,6 +1,8 @@
 #include "engagement/debug/PopupTester.h"
 
+#include "content/assets/IAssetLoader.h"
 #include "engagement/debug/LeakTester.h"
+#include "platform/assets/ContentStore.h"
 #include "support/GameTest.h"
 
 namespace Com::Pelvanto::Nyra::Debug {
@@ -28,6 +30,21 @@ TEST_F(PopupTesterTest, EveryButtonOfTheTestScreenOpensItsPopup) {
         }
         EXPECT_THAT(game->TakeErrors(), ::testing::IsEmpty()) << key;
     }
+}
+
+// So that a screenshot of every popup can be taken: a popup that nobody can open from here goes unseen.
+TEST_F(PopupTesterTest, OpensEveryPopupOfTheCatalogue) {
+    auto& assets = Get<Revizidur::AssetSystem::IAssetLoader>();
+    std::set<std::string> popups;
+    for (const CatalogueEntry& entry : ContentStore::Get().GetCatalogue().Entries()) {
+        if (entry.type == AssetType::Template && entry.key.ends_with("Popup") &&
+            game->Await(assets.LoadPrefab<Revizidur::PopupSystem::IPopup>(entry.key)) != nullptr) {
+            popups.insert(entry.key);
+        }
+    }
+    EXPECT_THAT(popups, ::testing::Contains("WarningPopup"));
+    const std::vector<std::string> keys = PopupTester::Keys();
+    EXPECT_THAT(keys, ::testing::IsSupersetOf(popups));
 }
 
 } // namespace

@@ -1,0 +1,243 @@
+#include "driver/debug/Tour.h"
+
+#include "content/language/ILanguageController.h"
+#include "core/flow/GameManager.h"
+#include "driver/Condition.h"
+#include "driver/Levels.h"
+#include "driver/MiniGames.h"
+#include "driver/Sight.h"
+#include "driver/bot/Bot.h"
+#include "engagement/debug/PopupTester.h"
+#include "home/tabs/DashboardTabGroup.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "progression/ILevelSystemController.h"
+#include "ui/popups/IPopupController.h"
+
+namespace Driver::Tour {
+namespace {
+
+using namespace Com::Pelvanto::Nyra;
+using LevelSystem::GameType;
+using LevelSystem::ILevelSystemController;
+using LevelSystem::MiniGameType;
+using Revizidur::PopupSystem::IPopupController;
+
+/// Long enough for a popup's or a tab's animation to end, and for a picture to come in.
+constexpr double SettleSeconds = 1.5;
+/// The popups that belong to a level, which are shown over the first one.
+const std::set<std::string> InLevel = {"TutorialPopup", "PausePopup", "HintPopup", "TimerPopup", "SecretObjectPopup"};
+/// A level's dialogs and cards, at most.
+constexpr int MostLevelPopups = 12;
+
+class Tourist {
+public:
+    Tourist(GameSession& game, const Options& options) : game(game), options(options) {}
+
+    Json Take() {
+        StartGame();
+        Stage("home", [this] { Home(); });
+        Stage("popups", [this] { PopupsOverHome(); });
+        Stage("levels", [this] { LevelOfEachKind(); });
+        Stage("minigames", [this] { MiniGameOfEachKind(); });
+        return {{"shots", shots}, {"missed", missed}};
+    }
+
+private:
+    /// A part of the tour that fails is noted, and the rest goes on.
+    template <class F>
+    void Stage(const char* name, const F& stage) {
+        try {
+            stage();
+        } catch (const std::exception& failure) {
+            missed.push_back({{"stage", name}, {"why", failure.what()}, {"errors", game.TakeErrors()}});
+        }
+    }
+
+    /// As a new player: the start, the privacy popup, the intro, and the first level played up to the first repair.
+    void StartGame() {
+        game.RunUntil([this] { return Sight::IsLoading(game) || !Sight::Popups(game).empty(); }, 10);
+        game.Wait(0.2);
+        Shoot("scene-Start");
+        SetLanguage();
+        if (game.RunUntil([this] { return !Sight::TopPopup(game).empty(); }, 20)) {
+            Settle();
+            Shoot("popup-" + Sight::TopPopup(game));
+        }
+        Levels::PassBootGate(game);
+        if (World::Get().SceneName() == "Intro") {
+            game.Wait(3);
+            Shoot("scene-Intro");
+        }
+        Bot::Play(game, Condition{.scene = "Dashboard", .repairs = 1});
+        Bot::Play(game, Condition{.scene = "Dashboard",
+                                  .custom = [this] { return Sight::Popups(game).empty() && !Sight::IsBlocked(game); }});
+    }
+
+    void SetLanguage() {
+        if (options.language.empty()) {
+            return;
+        }
+        auto& languages = game.Get<Revizidur::LanguageSystem::ILanguageController>();
+        const SystemLanguage wanted =
+            Revizidur::LanguageSystem::SystemLanguageExtension::FromIsoString(options.language);
+        game.RunUntil([&] { return languages.GetLanguageConfig() != nullptr; });
+        languages.SetLanguage(wanted);
+        if (!game.RunUntil([&] { return languages.Language().Value() == wanted; }, 10)) {
+            throw std::invalid_argument("The game does not speak " + options.language);
+        }
+    }
+
+    /// The home screen with nothing over it, on each tab; the map's last.
+    void Home() {
+        CloseAll();
+        auto* tabs = World::Get().FindFirst<Dashboard::UI::DashboardTabGroup>();
+        if (tabs == nullptr) {
+            throw std::runtime_error("The home screen has no tabs");
+        }
+        Shoot("scene-Dashboard");
+        using enum Dashboard::UI::DashboardViewType;
+        for (const auto tab : {MetaGame, Story, Map}) {
+            // What a tab opens by itself would cover the buttons of the others.
+            CloseAll();
+            game.Await(tabs->SetIndexAsync(static_cast<int>(tab)));
+            Settle();
+            Shoot(fmt::format("scene-Dashboard-{}", EnumName(tab)));
+        }
+    }
+
+    void PopupsOverHome() {
+        for (const std::string& key : Debug::PopupTester::Keys()) {
+            if (!InLevel.contains(key)) {
+                ShootPopup(key);
+            }
+        }
+    }
+
+    void ShootPopup(const std::string& key) {
+        game.Await(tester.Open(key));
+        if (game.RunUntil([&] { return Sight::TopPopup(game) == key; }, 5)) {
+            Settle();
+            Shoot("popup-" + key);
+        } else {
+            missed.push_back({{"popup", key}, {"errors", game.TakeErrors()}});
+        }
+        CloseAll();
+    }
+
+    void LevelOfEachKind() {
+        auto& levels = game.Get<ILevelSystemController>();
+        std::set<GameType> seen;
+        ForEachEpisode([&](const LevelSystem::EpisodeModel& episode) {
+            for (int level = 0; level < episode.numberOfLevels; ++level) {
+                const LevelSystem::LevelModel model = levels.GetLevel(episode.storyId, episode.episodeId, level);
+                if (seen.insert(model.gameType).second) {
+                    PlayLevel(model, seen.size() == 1);
+                }
+            }
+        });
+    }
+
+    /// Up to its first find, with any story card, dialog or title card on the way. The first level also shows the
+    /// popups that belong to a level.
+    void PlayLevel(const LevelSystem::LevelModel& level, bool isFirst) {
+        const std::string name = fmt::format("level-{}", EnumName(level.gameType));
+        const Task<> playing = game.Get<Manager::GameManager>().Play(level);
+        game.Await(playing);
+        game.RunUntil([this] { return !Sight::IsLoading(game); });
+        for (int shown = 0; shown < MostLevelPopups && game.RunUntil([this] { return IsPopupDone(); }, 3); ++shown) {
+            const std::string key = Sight::TopPopup(game);
+            if (key.empty()) {
+                break;
+            }
+            Settle();
+            Shoot(fmt::format("{}-{}", name, key));
+            game.Await(game.Get<IPopupController>().CloseAsync());
+        }
+        if (!Levels::IsInLevel()) {
+            missed.push_back({{"level", name}, {"errors", game.TakeErrors()}});
+            return;
+        }
+        Settle();
+        Shoot(name);
+        if (isFirst) {
+            std::ranges::for_each(InLevel, [this](const std::string& key) { ShootPopup(key); });
+        }
+    }
+
+    void MiniGameOfEachKind() {
+        auto& levels = game.Get<ILevelSystemController>();
+        std::set<MiniGameType> seen{MiniGameType::None, MiniGameType::SendAnalysis};
+        ForEachEpisode([&](const LevelSystem::EpisodeModel& episode) {
+            for (const LevelSystem::MiniGameModel& miniGame : levels.GetMiniGames(episode)) {
+                if (!seen.insert(miniGame.miniGameType).second) {
+                    continue;
+                }
+                const std::string name = fmt::format("minigame-{}", EnumName(miniGame.miniGameType));
+                try {
+                    MiniGames::Start(game, miniGame.miniGameId);
+                    MiniGames::SkipToPlay(game);
+                    Settle();
+                    Shoot(name);
+                } catch (const std::exception& failure) {
+                    missed.push_back({{"minigame", name}, {"why", failure.what()}, {"errors", game.TakeErrors()}});
+                }
+            }
+        });
+    }
+
+    template <class F>
+    void ForEachEpisode(const F& visit) {
+        auto& levels = game.Get<ILevelSystemController>();
+        for (int story = 0; story < levels.GetNumberOfStories(); ++story) {
+            const int episodes =
+                levels.GetStory(story).transform([](const auto& model) { return model.numberOfEpisodes; }).value_or(0);
+            for (int episode = 0; episode < episodes; ++episode) {
+                visit(levels.GetEpisode(story, episode));
+            }
+        }
+    }
+
+    /// A popup is on top and done opening, or none is open and nothing loads.
+    bool IsPopupDone() {
+        return !Sight::TopPopup(game).empty() ||
+               (Sight::Popups(game).empty() && !Sight::IsLoading(game) && !Sight::IsBlocked(game));
+    }
+
+    void Settle() { game.Wait(SettleSeconds); }
+
+    void CloseAll() {
+        game.Await(game.Get<IPopupController>().CloseAllAsync());
+        game.RunUntil([this] { return Sight::Popups(game).empty() && !Sight::IsBlocked(game); }, 5);
+        game.Wait(0.5);
+    }
+
+    void Shoot(const std::string& what) {
+        const Vec2 size = Screen::Get().Size();
+        const std::string file = fmt::format("{}-{}x{}-{}.png", options.language.empty() ? "device" : options.language,
+                                             RoundToInt(size.x), RoundToInt(size.y), what);
+        game.Screenshot(options.folder / file);
+        Json overflows = Json::array();
+        for (const Sight::Text& text : Sight::Texts()) {
+            if (text.overflows) {
+                overflows.push_back(text.text);
+            }
+        }
+        shots.push_back({{"file", file}, {"overflows", overflows}, {"errors", game.TakeErrors()}});
+    }
+
+    GameSession& game;
+    const Options& options;
+    Debug::PopupTester tester{game.GetEngine().services};
+    Json shots = Json::array();
+    Json missed = Json::array();
+};
+
+} // namespace
+
+Json Take(GameSession& game, const Options& options) {
+    std::filesystem::create_directories(options.folder);
+    return Tourist(game, options).Take();
+}
+
+} // namespace Driver::Tour
