@@ -3,6 +3,7 @@
 #include "economy/energy/EnergySystem.h"
 #include "minigames/host/MiniGameManager.h"
 #include "minigames/puzzle/PieceDragController.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PageBook.h"
@@ -132,6 +133,61 @@ TEST_F(MiniGameTest, PagesTurnBothWaysUntilTheClueLocksTheBook) {
         EXPECT_EQ(book.CurrentSheet(), pull.sheet) << pull.from << " to " << pull.to;
     }
     Until({.popup = "MiniGameOverPopup"});
+}
+
+// The screens between 4:3 and 5:2 that a table has to fit.
+struct Screen {
+    int width;
+    int height;
+};
+constexpr std::array<Screen, 3> Screens = {{{1600, 1200}, {1302, 600}, {1500, 600}}};
+
+class TableFitTest : public MiniGameTest {
+protected:
+    void BeginOn(Screen screen, int id) {
+        window.width = screen.width;
+        window.height = screen.height;
+        Restart();
+        Begin(id);
+        whole = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        pause = Sight::FindButton("Pause").value().rect;
+    }
+
+    /// Where a sprite of the world is drawn.
+    static Rect OnScreen(const SpriteRenderer& sprite) {
+        const Rect bounds = sprite.Bounds();
+        const auto corner = [&](Vec2 point) { return Sight::ToScreen(sprite.GetNode(), Vec3(point, 0)).value(); };
+        return Rect::FromCorners(corner(bounds.Min()), corner(bounds.Max()));
+    }
+
+    void ExpectInSightAndClear(const Rect& rect, const std::string& what) const {
+        EXPECT_EQ(rect.Intersection(whole).Size(), rect.Size()) << what << " is cut off";
+        EXPECT_FALSE(rect.Overlaps(pause)) << what << " lies under the pause button";
+    }
+
+    Rect whole;
+    Rect pause;
+};
+
+TEST_F(TableFitTest, ThePuzzleFillsEveryScreenAndNoScrapStartsOutOfSight) {
+    for (const Screen screen : Screens) {
+        SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
+        BeginOn(screen, 1);
+        for (const Puzzle::Piece* piece : World::Get().FindAll<Puzzle::Piece>()) {
+            ExpectInSightAndClear(OnScreen(piece->GetNode().Require<SpriteRenderer>()), piece->GetNode().Name());
+        }
+        // A narrow screen shows the mat about as large as a wide one does.
+        const Rect mat = OnScreen(Ref(World::Get().Find("Mat"))->Require<SpriteRenderer>());
+        EXPECT_GT(mat.height, whole.height * 0.55F);
+    }
+}
+
+TEST_F(TableFitTest, TheOpenBookKeepsClearOfThePauseButton) {
+    for (const Screen screen : Screens) {
+        SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
+        BeginOn(screen, 3);
+        ExpectInSightAndClear(Canvas::ScreenRect(*Ref(World::Get().Find("BookPro/Cover"))), "the book");
+    }
 }
 
 TEST_F(MiniGameTest, AGameThatCannotStartWarnsAndGivesTheEnergyBack) {

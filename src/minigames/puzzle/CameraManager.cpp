@@ -2,12 +2,18 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 
+#include <algorithm>
+
 namespace Com::Pelvanto::Puzzle {
 
-/// Makes its node's camera show the same width of the table on every screen.
+/// Makes its node's camera show at least a width and a height of the table, so that a narrow screen shows the
+/// board as large as a wide one does, and no screen cuts off the scattered pieces.
 class CameraManager final : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Required("width", width); }
+    void Describe(Fields& fields) override {
+        fields.Required("width", width);
+        fields.Optional("height", height);
+    }
 
 private:
     void OnCreate() override { SetSize(); }
@@ -15,10 +21,11 @@ private:
 
     void SetSize() const {
         auto& camera = GetNode().Require<Camera>();
-        camera.SetOrthographicSize(width / camera.Aspect() / 2);
+        camera.SetOrthographicSize(std::max(width / camera.Aspect(), height) / 2);
     }
 
     float width = 0;
+    float height = 0;
 };
 
 /// Its name in templates, where there are no namespaces.
