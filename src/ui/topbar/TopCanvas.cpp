@@ -134,15 +134,12 @@ void TopCanvas::InventoryClick() {
 void TopCanvas::OnCreate() {
     layout->Initialize();
     layout->SetViews(TopCanvasViewLayout::None);
-    CheckLayout().Forget();
 }
 
 Task<> TopCanvas::CheckLayout() {
-    while (true) {
-        co_await Delay(LayoutCheckInterval, Clock::Unscaled);
-        if (std::exchange(rebuild, false)) {
-            SetLayout(false);
-        }
+    co_await Delay(LayoutCheckInterval, Clock::Unscaled);
+    if (std::exchange(rebuild, false)) {
+        SetLayout(false);
     }
 }
 
@@ -150,6 +147,9 @@ void TopCanvas::OnStackChanged(bool immediately) {
     rebuild = !immediately;
     if (immediately) {
         SetLayout(true);
+    } else if (layoutCheck.IsDone()) {
+        // Only while a change waits, so that a still screen costs nothing.
+        layoutCheck = CheckLayout();
     }
 }
 

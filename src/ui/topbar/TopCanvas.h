@@ -92,8 +92,9 @@ private:
     std::vector<Entry> layoutStack{{LayoutToken{}, TopCanvasViewLayout::None}};
     int pushCount = 0;
     Task<> layoutChange;
-    /// A change waits for the next check.
+    /// A change waits for the check, which gathers those that come close together.
     bool rebuild = false;
+    Task<> layoutCheck;
 };
 
 } // namespace Com::Pelvanto::Nyra::TopBar
