@@ -134,6 +134,10 @@ void TopCanvas::InventoryClick() {
 void TopCanvas::OnCreate() {
     layout->Initialize();
     layout->SetViews(TopCanvasViewLayout::None);
+    created = true;
+    if (rebuild) {
+        layoutCheck = CheckLayout();
+    }
 }
 
 Task<> TopCanvas::CheckLayout() {
@@ -147,7 +151,7 @@ void TopCanvas::OnStackChanged(bool immediately) {
     rebuild = !immediately;
     if (immediately) {
         SetLayout(true);
-    } else if (layoutCheck.IsDone()) {
+    } else if (created && layoutCheck.IsDone()) {
         // Only while a change waits, so that a still screen costs nothing.
         layoutCheck = CheckLayout();
     }

@@ -95,6 +95,7 @@ private:
     /// A change waits for the check, which gathers those that come close together.
     bool rebuild = false;
     Task<> layoutCheck;
+    bool created = false;
 };
 
 } // namespace Com::Pelvanto::Nyra::TopBar
