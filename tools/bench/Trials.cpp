@@ -4,6 +4,7 @@
 #include "bench/Process.h"
 #include "bench/Stage.h"
 #include "bench/Statistics.h"
+#include "driver/MiniGames.h"
 #include "driver/Sight.h"
 #include "ui/popups/IPopupController.h"
 #include "ui/popups/PopupConstants.h"
@@ -148,6 +149,9 @@ Json Hitches(const SessionOptions& options) {
     const Vec2 screen = Screen::Get().Size();
     game.Pinch(screen / 2.0F, screen.y / 4, screen.y, 1);
     game.Pinch(screen / 2.0F, screen.y, screen.y / 4, 1);
+    // The saved game has played that level before, so no mini-game follows it of itself.
+    stage.Play({.popup = LevelFinishedPopup});
+    Driver::MiniGames::Start(game, 0);
     stage.Play({.popup = MiniGameOverPopup});
     stage.onDrawn = nullptr;
     return {{"playing", playing.ToJson()}, {"opening", opening.ToJson()}};

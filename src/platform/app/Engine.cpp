@@ -1,6 +1,14 @@
 #include "platform/app/Engine.h"
 
+#include <malloc.h>
+
 namespace Platform {
+namespace {
+
+/// Blocks from this size on are mapped on their own, and so given back whole when freed.
+constexpr int MappedBytes = 128 << 10;
+
+} // namespace
 
 Engine::Engine(const EngineOptions& options, const TimeSource& time)
     : dataFolder(options.dataFolder), preferences(dataFolder.Path()), loop(time),
@@ -9,6 +17,9 @@ Engine::Engine(const EngineOptions& options, const TimeSource& time)
       network(options.contentAddress.empty() ? Network(Reachability::LocalArea) : Network()), web(network),
       content(ContentPlaces::BesideProgram(dataFolder.Path(), options.contentAddress), web), window(options.window),
       renderer(window), audio(options.silent), standIns(dataFolder.Path()), world(services) {
+    // Pictures are unpacked on many threads and freed on another. Left to itself, the allocator soon keeps such
+    // blocks in its pools rather than mapping them, and those pools only grow from one scene to the next.
+    mallopt(M_MMAP_THRESHOLD, MappedBytes);
     standIns.BindInto(services);
     loop.Leaving().Subscribe(*this, [this] { preferences.CatchUp(); });
 }

@@ -134,15 +134,16 @@ void TopCanvas::InventoryClick() {
 void TopCanvas::OnCreate() {
     layout->Initialize();
     layout->SetViews(TopCanvasViewLayout::None);
-    CheckLayout().Forget();
+    created = true;
+    if (rebuild) {
+        layoutCheck = CheckLayout();
+    }
 }
 
 Task<> TopCanvas::CheckLayout() {
-    while (true) {
-        co_await Delay(LayoutCheckInterval, Clock::Unscaled);
-        if (std::exchange(rebuild, false)) {
-            SetLayout(false);
-        }
+    co_await Delay(LayoutCheckInterval, Clock::Unscaled);
+    if (std::exchange(rebuild, false)) {
+        SetLayout(false);
     }
 }
 
@@ -150,6 +151,9 @@ void TopCanvas::OnStackChanged(bool immediately) {
     rebuild = !immediately;
     if (immediately) {
         SetLayout(true);
+    } else if (created && layoutCheck.IsDone()) {
+        // Only while a change waits, so that a still screen costs nothing.
+        layoutCheck = CheckLayout();
     }
 }
 

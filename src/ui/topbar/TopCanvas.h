@@ -92,8 +92,10 @@ private:
     std::vector<Entry> layoutStack{{LayoutToken{}, TopCanvasViewLayout::None}};
     int pushCount = 0;
     Task<> layoutChange;
-    /// A change waits for the next check.
+    /// A change waits for the check, which gathers those that come close together.
     bool rebuild = false;
+    Task<> layoutCheck;
+    bool created = false;
 };
 
 } // namespace Com::Pelvanto::Nyra::TopBar

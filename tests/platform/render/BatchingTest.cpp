@@ -115,6 +115,19 @@ TEST_F(BatchingTest, MoreSpritesThanThePageHoldsAreAllShownInTurnAndAtOnce) {
     }
 }
 
+TEST_F(BatchingTest, ManyPicturesDrawnFirstInOneFrameAllShow) {
+    // More than are unpacked in one go, so that the frame takes several rounds.
+    constexpr int Count = 16;
+    for (std::uint8_t index = 0; index < Count; ++index) {
+        const Raster picture(640, 640, {.green = static_cast<std::uint8_t>(index * 15), .alpha = 255});
+        shown.push_back({Packed(picture), {index * 12.0F, 0, 640, 640}});
+    }
+    const Bitmap seen = renderer.Screenshot();
+    for (int index = 0; index < Count; ++index) {
+        EXPECT_THAT(seen.At(index * 12 + 5, 50), IsColor(0, index * 15, 0)) << index;
+    }
+}
+
 TEST(ShelfPackerTest, AreasNeverOverlapAndAllTheRoomComesBack) {
     constexpr int Side = 256;
     ShelfPacker packer(Side);

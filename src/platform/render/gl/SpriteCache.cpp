@@ -13,6 +13,8 @@ constexpr int UsualLevel = 1;
 constexpr int Coarsest = Mipmaps::Levels - 1;
 /// How much may be kept, besides the page, of what is not being drawn.
 constexpr std::size_t SpareBytes = 24 << 20;
+/// Unpacked at once, at full size: enough to keep every core busy.
+constexpr std::size_t PixelsPerRound = 4 << 20;
 
 /// Whether it belongs on the shared page.
 bool IsSmall(const PackedTexture& texture) {
@@ -93,19 +95,24 @@ void SpriteCache::Load() {
         return;
     }
     TrimOwnTextures();
-    std::vector<Unpacked> strips;
-    for (Entry* entry : std::exchange(queue, {})) {
-        const auto texture = entry->source.lock();
-        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
-            strips.push_back({entry, texture, index});
+    const std::vector<Entry*> wanted = std::exchange(queue, {});
+    // In rounds, so that no more than about a round's worth of pictures is ever unpacked and not yet uploaded.
+    for (auto next = wanted.begin(); next != wanted.end();) {
+        std::vector<Unpacked> strips;
+        for (std::size_t pixels = 0; next != wanted.end() && (strips.empty() || pixels < PixelsPerRound); ++next) {
+            const auto texture = (*next)->source.lock();
+            pixels += static_cast<std::size_t>(texture->Width()) * texture->Height();
+            for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+                strips.push_back({*next, texture, index});
+            }
         }
-    }
-    ForEachInParallel(strips.size(), [&strips](std::size_t index) { strips[index].Decode(); });
+        ForEachInParallel(strips.size(), [&strips](std::size_t index) { strips[index].Decode(); });
 
-    for (std::span rest(strips); !rest.empty();) {
-        const PackedTexture& texture = *rest.front().texture;
-        Store(*rest.front().entry, {texture.Width(), texture.Height()}, rest.first(texture.StripCount()));
-        rest = rest.subspan(texture.StripCount());
+        for (std::span rest(strips); !rest.empty();) {
+            const PackedTexture& texture = *rest.front().texture;
+            Store(*rest.front().entry, {texture.Width(), texture.Height()}, rest.first(texture.StripCount()));
+            rest = rest.subspan(texture.StripCount());
+        }
     }
 }
 
