@@ -18,24 +18,10 @@ namespace {
 /// A command adds its own members to the answer.
 using Command = void (*)(GameSession& game, const Json& command, Json& answer);
 
-constexpr std::string_view ScriptableServices[] = {"backend",
-                                                   "remoteConfig",
-                                                   "gameServices",
-                                                   "accounts",
-                                                   "leaderboards",
-                                                   "facebook",
-                                                   "playGames",
-                                                   "review",
-                                                   "store",
-                                                   "ads",
-                                                   "push",
-                                                   "downloads",
-                                                   "web",
-                                                   "getNyraMarket",
-                                                   "getNyraNewsletter",
-                                                   "getNyraEvents",
-                                                   "getNyraDailyChallenge",
-                                                   "getNyraToken"};
+constexpr auto ScriptableServices =
+    std::to_array<std::string_view>({"backend", "remoteConfig", "gameServices", "accounts", "leaderboards", "facebook",
+                                     "playGames", "review", "store", "ads", "push", "downloads", "web", "getNyraMarket",
+                                     "getNyraNewsletter", "getNyraEvents", "getNyraDailyChallenge", "getNyraToken"});
 
 Vec2 PointAt(const Json& command, const char* name) {
     const auto [x, y] = command.at(name).get<std::pair<float, float>>();
@@ -60,19 +46,19 @@ double Amount(const Json& command, const char* name, std::optional<double> fallb
     return amount;
 }
 
-void Wait(GameSession& game, const Json& command, Json&) {
+void Wait(GameSession& game, const Json& command, Json& /*answer*/) {
     game.Wait(Amount(command, "seconds"));
 }
 
-void Until(GameSession& game, const Json& command, Json&) {
+void Until(GameSession& game, const Json& command, Json& /*answer*/) {
     Condition::From(command).Await(game, Amount(command, "timeout", 60));
 }
 
-void LookAround(GameSession& game, const Json&, Json& answer) {
+void LookAround(GameSession& game, const Json& /*command*/, Json& answer) {
     answer.update(Look(game));
 }
 
-void Tap(GameSession& game, const Json& command, Json&) {
+void Tap(GameSession& game, const Json& command, Json& /*answer*/) {
     if (command.contains("node")) {
         game.Tap(command.at("node").get<std::string>());
     } else {
@@ -80,33 +66,33 @@ void Tap(GameSession& game, const Json& command, Json&) {
     }
 }
 
-void Drag(GameSession& game, const Json& command, Json&) {
+void Drag(GameSession& game, const Json& command, Json& /*answer*/) {
     game.Drag({PointAt(command, "from"), PointAt(command, "to")}, Amount(command, "seconds", 0.3));
 }
 
-void Pinch(GameSession& game, const Json& command, Json&) {
+void Pinch(GameSession& game, const Json& command, Json& /*answer*/) {
     game.Pinch(PointAt(command, "at"), command.at("from"), command.at("to"), Amount(command, "seconds", 0.3));
 }
 
-void Wheel(GameSession& game, const Json& command, Json&) {
+void Wheel(GameSession& game, const Json& command, Json& /*answer*/) {
     game.RunFrames();
     Input::Get().TurnWheel(command.at("notches"));
     game.RunFrames();
 }
 
-void Shot(GameSession& game, const Json& command, Json&) {
+void Shot(GameSession& game, const Json& command, Json& /*answer*/) {
     game.Screenshot(command.at("file").get<std::string>());
 }
 
-void Focus(GameSession&, const Json& command, Json&) {
+void Focus(GameSession& /*game*/, const Json& command, Json& /*answer*/) {
     FrameLoop::Get().SetFocused(command.at("on"));
 }
 
-void Suspend(GameSession& game, const Json& command, Json&) {
+void Suspend(GameSession& game, const Json& command, Json& /*answer*/) {
     game.Suspend(Amount(command, "seconds"));
 }
 
-void SetClock(GameSession& game, const Json& command, Json&) {
+void SetClock(GameSession& game, const Json& command, Json& /*answer*/) {
     const std::optional<DateTime> time = DateTime::Parse(command.at("set").get<std::string>());
     if (!time) {
         throw std::invalid_argument("Not a date: " + command.at("set").dump());
@@ -114,13 +100,13 @@ void SetClock(GameSession& game, const Json& command, Json&) {
     game.SetClock(*time);
 }
 
-void SetNetwork(GameSession&, const Json& command, Json&) {
+void SetNetwork(GameSession& /*game*/, const Json& command, Json& /*answer*/) {
     using enum Reachability;
     Network::Get().SetReachability(Choose<Reachability>(
         command.at("kind"), {{"none", NotReachable}, {"carrier", CarrierData}, {"lan", LocalArea}}));
 }
 
-void SetPreferences(GameSession&, const Json& command, Json& answer) {
+void SetPreferences(GameSession& /*game*/, const Json& command, Json& answer) {
     const Json values = command.value("set", Json::object());
     for (const auto& [key, value] : values.get_ref<const Json::object_t&>()) {
         Preferences::Get().Set(key, value);
@@ -128,7 +114,7 @@ void SetPreferences(GameSession&, const Json& command, Json& answer) {
     answer["values"] = Preferences::Get().Values();
 }
 
-void ScriptService(GameSession& game, const Json& command, Json&) {
+void ScriptService(GameSession& game, const Json& command, Json& /*answer*/) {
     using enum ServiceMode;
     if (std::ranges::count(ScriptableServices, command.at("name").get<std::string>()) == 0) {
         throw std::invalid_argument("Unknown: " + command.at("name").dump());
@@ -139,7 +125,7 @@ void ScriptService(GameSession& game, const Json& command, Json&) {
                 command.contains("reply") ? std::make_optional<Json>(command.at("reply")) : std::nullopt);
 }
 
-void Push(GameSession& game, const Json& command, Json&) {
+void Push(GameSession& game, const Json& command, Json& /*answer*/) {
     PushMessage message{.title = "Nyra", .additionalData = {{"action", command.at("action")}}};
     if (command.contains("data")) {
         message.additionalData["data"] = command.at("data");
@@ -148,7 +134,7 @@ void Push(GameSession& game, const Json& command, Json&) {
     game.RunFrames();
 }
 
-void Calls(GameSession& game, const Json&, Json& answer) {
+void Calls(GameSession& game, const Json& /*command*/, Json& answer) {
     answer["calls"] = Json::array();
     for (const ServiceCall& call : game.GetEngine().standIns.TakeCalls()) {
         answer["calls"].push_back(
@@ -156,19 +142,19 @@ void Calls(GameSession& game, const Json&, Json& answer) {
     }
 }
 
-void Play(GameSession& game, const Json& command, Json&) {
+void Play(GameSession& game, const Json& command, Json& /*answer*/) {
     Bot::Play(game, Condition::From(command), Amount(command, "timeout", 36000));
 }
 
-void LooseMonkey(GameSession& game, const Json& command, Json&) {
+void LooseMonkey(GameSession& game, const Json& command, Json& /*answer*/) {
     RunMonkey(game, ToInt(Amount(command, "actions")), Random::Get().FreshSeed());
 }
 
-void Quit(GameSession&, const Json&, Json&) {
+void Quit(GameSession& /*game*/, const Json& /*command*/, Json& /*answer*/) {
     FrameLoop::Get().RequestQuit();
 }
 
-void Open(GameSession& game, const Json& command, Json&) {
+void Open(GameSession& game, const Json& command, Json& /*answer*/) {
     using namespace Revizidur::PopupSystem;
     PopupArgs args;
     const Json given = command.value("args", Json::object());
@@ -180,7 +166,7 @@ void Open(GameSession& game, const Json& command, Json&) {
     }
 }
 
-void StartLevel(GameSession& game, const Json& command, Json&) {
+void StartLevel(GameSession& game, const Json& command, Json& /*answer*/) {
     Levels::Choice choice{.story = command.value("story", 0),
                           .episode = command.value("episode", 0),
                           .level = command.value("level", 0),
@@ -191,14 +177,14 @@ void StartLevel(GameSession& game, const Json& command, Json&) {
     Levels::Start(game, choice);
 }
 
-void StartMiniGame(GameSession& game, const Json& command, Json&) {
+void StartMiniGame(GameSession& game, const Json& command, Json& /*answer*/) {
     MiniGames::Start(game, command.at("id").get<int>());
     if (command.value("ready", true)) {
         MiniGames::SkipToPlay(game);
     }
 }
 
-void SkipTo(GameSession& game, const Json& command, Json&) {
+void SkipTo(GameSession& game, const Json& command, Json& /*answer*/) {
     Levels::PassBootGate(game);
     Progress::SkipTo(game, command.at("story"), command.at("episode"));
 }
@@ -213,7 +199,7 @@ void TakeTour(GameSession& game, const Json& command, Json& answer) {
     }
 }
 
-void Tree(GameSession&, const Json& command, Json& answer) {
+void Tree(GameSession& /*game*/, const Json& command, Json& answer) {
     const Ref<Node> node =
         command.contains("node") ? World::Get().Find(command.at("node").get<std::string>()) : &World::Get().Scene();
     answer["tree"] = DescribeTree(*node);

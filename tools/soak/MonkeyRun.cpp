@@ -215,7 +215,8 @@ void MonkeyRun::Meddle() {
 
 void MonkeyRun::CheckErrors() {
     for (const std::string& error : game->TakeErrors()) {
-        const auto excuse = std::ranges::find_if(Excuses, [&](const char* part) { return error.contains(part); });
+        const auto* const excuse =
+            std::ranges::find_if(Excuses, [&](const char* part) { return error.contains(part); });
         if (excuse == Excuses.end()) {
             unexplained.insert(error);
         } else {

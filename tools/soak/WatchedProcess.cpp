@@ -31,6 +31,7 @@ WatchedProcess::WatchedProcess(std::vector<std::string> command, const std::vect
     output = ends[0];
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) {
         arguments.push_back(word.data());
     }

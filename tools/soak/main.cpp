@@ -42,7 +42,7 @@ void Test(const Job& job) {
 
 } // namespace
 
-int main(int argumentCount, char** arguments) {
+int main(int argumentCount, char** arguments) try {
     Job job;
     CLI::App commandLine("Runs one seed of a stress test of Nyra, and prints what happened. See docs/stress.md.");
     commandLine.add_option("kind", job.kind, "The test; the last two are the processes that \"kills\" starts")
@@ -69,4 +69,7 @@ int main(int argumentCount, char** arguments) {
         fs::remove_all(job.dataFolder);
     }
     return status;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "The soak cannot run: {}\n", failure.what());
+    return EXIT_FAILURE;
 }

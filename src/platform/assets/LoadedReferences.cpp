@@ -29,6 +29,7 @@ std::shared_ptr<Sprite> LoadedReferences::GetSprite(const std::string& name) {
 
 std::vector<Task<>> LoadedReferences::Loads() const {
     std::vector<Task<>> tasks;
+    tasks.reserve(loads.size());
     for (const auto& [address, load] : loads) {
         tasks.push_back(WithoutResult(load));
     }

@@ -12,6 +12,8 @@ namespace Platform {
 template <class T>
 class Ambient {
 public:
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): a deleted constructor constructs nothing.
+    Ambient(const Ambient&) = delete;
     Ambient& operator=(const Ambient&) = delete;
 
     /// Throws when there is no instance.
@@ -28,7 +30,6 @@ private:
     friend T;
 
     Ambient() : previous(std::exchange(current, this)) {}
-    Ambient(const Ambient&) = delete;
     ~Ambient() { current = previous; }
 
     static inline Ambient* current = nullptr;

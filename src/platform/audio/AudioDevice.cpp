@@ -25,7 +25,7 @@ struct AudioDevice::Native {
 };
 
 AudioDevice::AudioDevice(bool silent) : native(silent ? nullptr : std::make_unique<Native>()) {
-    if (native && !(native->context && alcMakeContextCurrent(native->context.get()) != 0)) {
+    if (native && (!native->context || alcMakeContextCurrent(native->context.get()) == 0)) {
         native.reset();
     }
     FrameLoop::Get().Paused().Subscribe(*this, [this](bool) { ApplyGain(); });

@@ -12,7 +12,7 @@ namespace Platform {
 class Voice {
 public:
     /// Starts `seconds` into the clip.
-    Voice(AudioClipPtr clip, float gain, bool loop, float seconds);
+    Voice(AudioClipPtr played, float gain, bool loop, float seconds);
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;

@@ -10,12 +10,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Platform {
 
 namespace {
 
-constexpr const char* Schema[] = {
+constexpr std::array Schema = {
     "PRAGMA page_size = 512",
     "CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS credentials (realm TEXT, login TEXT, hash TEXT, owner TEXT, PRIMARY KEY (realm, "

@@ -54,7 +54,7 @@ std::vector<ServiceCall> Switchboard::TakeCalls() {
     return taken;
 }
 
-Task<> Switchboard::Reach(std::string service) {
+Task<> Switchboard::Reach(std::string service) const {
     if (IsOnline()) {
         co_await ReachLocally(service);
     } else {

@@ -45,7 +45,7 @@ public:
 
     /// Makes a request over the network: takes a frame or more, then throws the ServiceError that the network or the
     /// service's mode calls for.
-    Task<> Reach(std::string service);
+    Task<> Reach(std::string service) const;
 
     /// The same for a request that stays on the device.
     Task<> ReachLocally(std::string service) const;

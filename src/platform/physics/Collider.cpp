@@ -10,6 +10,7 @@ namespace {
 
 std::vector<b2Vec2> ToBox2d(const std::vector<Vec2>& points) {
     std::vector<b2Vec2> converted;
+    converted.reserve(points.size());
     for (const Vec2& point : points) {
         converted.emplace_back(point.x, point.y);
     }

@@ -29,7 +29,7 @@ public:
         bool brokeWord = false;
     };
 
-    Paragraph(std::vector<StyledCharacter> characters, const TextStyle& style);
+    Paragraph(std::vector<StyledCharacter> styled, const TextStyle& style);
 
     Lines Break(float width) const;
     /// Aligns the lines in `box`, `scale` times their own size.

@@ -11,7 +11,7 @@ constexpr double Tolerance = 1e-5;
 } // namespace
 
 void TweenCore::Run(Lifetime& owner) {
-    FrameLoop& loop = FrameLoop::Get();
+    const FrameLoop& loop = FrameLoop::Get();
     frames = loop.On(Phase::Tweens).Subscribe(loop, [self = shared_from_this()] { self->Advance(); });
     owner.Add(weak_from_this());
 }

@@ -15,7 +15,7 @@ Tween Make(Lifetime& owner, float seconds, std::function<Show()> begin);
 /// Anything with a getter and a setter.
 template <class T, class Get, class Set>
 Tween To(Lifetime& owner, Get get, Set set, T to, float seconds) {
-    return Make(owner, seconds, [=]() -> Show {
+    return Make(owner, seconds, [get, set = std::move(set), to]() -> Show {
         return
             [set, to, from = T(get())](float progress) { set(progress == 1 ? to : LerpUnclamped(from, to, progress)); };
     });

@@ -32,7 +32,7 @@ Node* NearestWith(const Graphic* hit) {
 }
 
 template <class Handler, class Parameter, class Argument>
-void Send(Ref<Node> node, void (Handler::*call)(Parameter), Argument argument) {
+void Send(Ref<Node> node, void (Handler::*call)(Parameter), const Argument& argument) {
     if (!node) {
         return;
     }

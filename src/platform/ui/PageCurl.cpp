@@ -175,7 +175,7 @@ void DrawFlapShadow(DrawList& list, const Roll& roll, const Rect& page) {
 
 NYRA_COMPONENT(PageCurl)
 
-void PageCurl::Emit(DrawList& list, Color) {
+void PageCurl::Emit(DrawList& list, Color /*shade*/) {
     if (!turn) {
         return;
     }

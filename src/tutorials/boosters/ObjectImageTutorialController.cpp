@@ -20,7 +20,7 @@ private:
     void Demonstrate() override {
         Dim(true);
         Instruct("tutorial_object_image_1");
-        Node& copy = CreateDummyView(InfoView(1).GetNode());
+        const Node& copy = CreateDummyView(InfoView(1).GetNode());
         const Ref view = &copy.Require<Gameplay::BaseAnimatedInfoView>();
         auto& button = copy.Require<UI::PressedButton>();
         button.OnDown().Subscribe(ThisStep(), [this, view] {

@@ -18,12 +18,11 @@ class PopupArgs {
 public:
     struct Entry {
         template <class T>
-        // NOLINTNEXTLINE(performance-unnecessary-value-param): every type but a text is moved from.
         Entry(std::string name, T value) : name(std::move(name)) {
             if constexpr (std::is_convertible_v<T, std::function<void()>>) {
                 this->value = std::function<void()>(std::move(value));
             } else if constexpr (std::is_convertible_v<T, std::string_view>) {
-                this->value = std::string(value);
+                this->value = std::string(std::move(value));
             } else {
                 this->value = std::move(value);
             }
@@ -60,8 +59,8 @@ public:
 
     /// Throws only when the entry is of another type.
     template <class T>
-    T GetOr(std::string_view name, T fallback = {}) const {
-        return Has(name) ? Get<T>(name) : std::move(fallback);
+    T GetOr(std::string_view name, const T& fallback = {}) const {
+        return Has(name) ? Get<T>(name) : fallback;
     }
 
     /// Always callable: an absent or empty action does nothing.

@@ -1,5 +1,7 @@
 #include "bake/audio/Score.h"
 
+#include "bake/pipeline/YamlMembers.h"
+
 #include <sstream>
 
 namespace Bake::Audio {
@@ -9,18 +11,9 @@ namespace {
 constexpr const char* SoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr float DefaultLoudness = -20;
 
-void AllowOnly(const Import& import, const YAML::Node& node, std::initializer_list<std::string_view> keys) {
-    for (const auto& member : node) {
-        if (std::ranges::find(keys, member.first.Scalar()) == keys.end()) {
-            import.Fail(member.first, "\"" + member.first.Scalar() + "\" means nothing here");
-        }
-    }
-}
-
-template <class T>
-void ReadOptional(const YAML::Node& node, T& value) {
-    if (node) {
-        value = node.as<T>();
+void AllowOnly(const Import& import, const YAML::Node& node, Members keys) {
+    if (const std::optional<YAML::Node> unknown = UnknownMember(node, {keys})) {
+        import.Fail(*unknown, "\"" + unknown->Scalar() + "\" means nothing here");
     }
 }
 

@@ -18,6 +18,7 @@ public:
             galleries[piece.header.at("atlas")].push_back(&piece);
         }
         std::vector<Asset> atlases;
+        atlases.reserve(galleries.size());
         for (const auto& [key, members] : galleries) {
             atlases.push_back(Pack(key, members));
         }
@@ -27,6 +28,7 @@ public:
 private:
     static Asset Pack(const std::string& key, const std::vector<const Asset*>& members) {
         std::vector<AtlasSprite> sprites;
+        sprites.reserve(members.size());
         for (const Asset* member : members) {
             sprites.push_back(
                 {.name = member->header.at("name"), .picture = Art::Raster::FromPng(member->blobs.at(0))});

@@ -36,6 +36,7 @@ auto NearnessOf(const Figure& figure) {
 std::vector<Figure> DrawFarToNear(const std::vector<const Placement*>& placements, float saturation,
                                   const PropStore& props) {
     std::vector<Figure> figures;
+    figures.reserve(placements.size());
     for (const Placement* placement : placements) {
         figures.push_back(Figure::Draw(*placement, saturation, props));
     }
@@ -60,6 +61,7 @@ Painting::Painting(const Picture& picture, const Art::SvgDocument& room, const A
     auto glow = StartLayer(room, props, "glow", LightDetail);
 
     std::vector<const Placement*> decor;
+    decor.reserve(picture.decor.size());
     for (const Placement& placement : picture.decor) {
         decor.push_back(&placement);
     }

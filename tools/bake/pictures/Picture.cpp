@@ -18,6 +18,7 @@ const Placement& Require(const std::vector<Placement>& placements, const std::st
 
 std::vector<const Placement*> TargetsOf(const Picture& picture, const Level& level) {
     std::vector<const Placement*> targets;
+    targets.reserve(level.find.size());
     for (const std::string& prop : level.find) {
         targets.push_back(&Require(picture.objects, prop, level));
     }

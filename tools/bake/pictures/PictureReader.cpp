@@ -1,5 +1,6 @@
 #include "bake/pictures/Picture.h"
 #include "bake/pipeline/SourceError.h"
+#include "bake/pipeline/YamlMembers.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -25,7 +26,7 @@ public:
         picture.story = root["story"].as<int>();
         picture.episode = root["episode"].as<int>();
         picture.room = file.parent_path() / root["room"].as<std::string>();
-        Optional(root["saturation"], picture.saturation);
+        ReadOptional(root["saturation"], picture.saturation);
         if (root["thumbnail"]) {
             std::tie(picture.thumbnailX, picture.thumbnailY) = root["thumbnail"].as<std::pair<int, int>>();
         }
@@ -43,26 +44,14 @@ public:
     std::string Where(const YAML::Mark& mark) const { return fmt::format("{}:{}", file.string(), mark.line + 1); }
 
 private:
-    using Members = std::initializer_list<std::string_view>;
-
-    template <class Value>
-    static void Optional(const YAML::Node& node, Value& value) {
-        if (node) {
-            value = node.as<Value>();
-        }
-    }
-
     void Expect(const YAML::Node& map, Members required, Members optional) const {
         for (const std::string_view member : required) {
             if (!map[std::string(member)]) {
                 throw SourceError(Where(map.Mark()), fmt::format("\"{}\" is missing", member));
             }
         }
-        for (const auto& member : map) {
-            const auto name = member.first.as<std::string>();
-            if (std::ranges::count(required, name) + std::ranges::count(optional, name) == 0) {
-                throw SourceError(Where(member.first.Mark()), fmt::format("\"{}\" means nothing here", name));
-            }
+        if (const std::optional<YAML::Node> unknown = UnknownMember(map, {required, optional})) {
+            throw SourceError(Where(unknown->Mark()), fmt::format("\"{}\" means nothing here", unknown->Scalar()));
         }
     }
 
@@ -87,12 +76,12 @@ private:
             std::tie(placement.x, placement.y) = node["at"].as<std::pair<float, float>>();
             placement.size = node["size"].as<float>();
             placement.pose = ReadPose(node["pose"]);
-            Optional(node["id"], placement.id);
-            Optional(node["turn"], placement.turn);
-            Optional(node["flip"], placement.flip);
-            Optional(node["behind"], placement.behind);
-            Optional(node["finish"], placement.finish);
-            Optional(node["after"], placement.after);
+            ReadOptional(node["id"], placement.id);
+            ReadOptional(node["turn"], placement.turn);
+            ReadOptional(node["flip"], placement.flip);
+            ReadOptional(node["behind"], placement.behind);
+            ReadOptional(node["finish"], placement.finish);
+            ReadOptional(node["after"], placement.after);
         }
     }
 
@@ -100,12 +89,12 @@ private:
         std::vector<Level> levels;
         for (const YAML::Node& node : list) {
             Level& level = levels.emplace_back();
-            Optional(node["mode"], level.mode);
+            ReadOptional(node["mode"], level.mode);
             Expect(node, {"mode", level.mode == "FindAll" ? "set" : "find"}, {"secret"});
             level.source = Where(node.Mark());
-            Optional(node["find"], level.find);
-            Optional(node["set"], level.set);
-            Optional(node["secret"], level.secret);
+            ReadOptional(node["find"], level.find);
+            ReadOptional(node["set"], level.set);
+            ReadOptional(node["secret"], level.secret);
         }
         return levels;
     }

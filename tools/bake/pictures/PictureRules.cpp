@@ -45,7 +45,7 @@ bool Contains(Art::Area area, float x, float y) {
 
 bool ContainsCentre(Art::Area area, const Figure& figure) {
     const Art::Area bounds = figure.Bounds();
-    return Contains(area, (bounds.x + bounds.width / 2.f) / PaintScale, (bounds.y + bounds.height / 2.f) / PaintScale);
+    return Contains(area, (bounds.x + bounds.width / 2.F) / PaintScale, (bounds.y + bounds.height / 2.F) / PaintScale);
 }
 
 std::vector<Level> AllLevels(const Picture& picture) {

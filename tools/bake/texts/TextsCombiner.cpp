@@ -62,9 +62,9 @@ private:
         const std::string original = tag.texts->value(LanguageCodes.front(), "");
         for (const char* code : LanguageCodes) {
             if (!tag.texts->contains(code)) {
-                problems.Add(tag.source, fmt::format("the tag \"{}\" has no \"{}\" text", name, code));
+                problems.Add(tag.source, fmt::format(R"(the tag "{}" has no "{}" text)", name, code));
             } else if (!HaveSamePlaceholders(original, tag.texts->at(code))) {
-                problems.Add(tag.source, fmt::format("the \"{}\" text of \"{}\" has other placeholders", code, name));
+                problems.Add(tag.source, fmt::format(R"(the "{}" text of "{}" has other placeholders)", code, name));
             }
         }
     }

@@ -114,7 +114,7 @@ void Batcher::AddVertices(const Piece& piece) {
 }
 
 void Batcher::Schedule(const State& state, Run run) {
-    const auto found = std::find_if(calls.rbegin(), calls.rend(), [&](const Call& call) {
+    const auto found = std::ranges::find_if(calls | std::views::reverse, [&](const Call& call) {
         return call.state == state || (call.state.shapeOf == state.shapeOf && Overlaps(call, run.bounds));
     });
     Call& call = found != calls.rend() && found->state == state ? *found : calls.emplace_back(state, run.bounds);

@@ -33,6 +33,7 @@ void Bind(int unit, GLuint texture) {
 }
 
 const void* Offset(std::size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer in the place of a pointer.
     return reinterpret_cast<const void*>(bytes);
 }
 
