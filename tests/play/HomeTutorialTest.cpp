@@ -1,6 +1,7 @@
 #include "core/config/PreferencesConstants.h"
 #include "economy/inventory/InventorySystem.h"
 #include "home/meta/MetaGameManager.h"
+#include "liveops/challenge/IDailyChallengeManager.h"
 #include "support/HomeTest.h"
 
 namespace Com::Pelvanto::Nyra::Tutorial {
@@ -88,6 +89,35 @@ TEST_F(HomeTutorialTest, ABoxIsOpenedAndThenAChallengeIsStarted) {
     Tap("CreatedViews/DailyChallengeButton");
     Tap("CreatedViews/PlayButton");
     EXPECT_TRUE(game->RunUntil([&] { return Manager().ActiveChallenge().has_value(); }));
+}
+
+TEST_F(HomeTutorialTest, AChallengeBeyondTheEdgeOfASquareScreenIsScrolledIntoView) {
+    constexpr double Day = 24 * 3600;
+    Levels().MetaGameLevelDialogRead(0, 0);
+    Levels().FixObject(0, 0, 3);
+    Util::Config::ConfigManager::Get().SetInt(Util::Constants::PreferencesConstants::ProgressFeatureDailyChallengePrefs,
+                                              1);
+    Util::TutorialUtility::SetShowTutorials(false);
+    // Yesterday's challenge was played with the tutorials off, so its row, which waits to be claimed, comes first.
+    Arrive();
+    auto& challenges = Get<LiveSystem::IDailyChallengeManager>();
+    Until({.custom = [&] { return challenges.LoadStatus().Value() == LiveSystem::ChallengeLoadStatus::Loaded; }});
+    const std::string played = challenges.DailyChallenges().at(0)->id;
+    challenges.CompleteChallenge(played, 0, 1000);
+    Util::TutorialUtility::SetShowTutorials(true);
+    window.width = 1024;
+    window.height = 768;
+    Restart(Day);
+
+    Until({.scene = "Dashboard", .popup = "TutorialPopup"});
+    Tap("TutorialNext");
+    Tap("CreatedViews/DailyChallengeButton");
+    Until({.button = "CreatedViews/PlayButton"});
+    const Vec2 hand = Sight::Hands().back().point;
+    EXPECT_TRUE(Rect::FromCorners(Vec2(0), Screen::Get().Size()).Contains(hand)) << hand.x << ", " << hand.y;
+    game->Tap(hand);
+    ASSERT_TRUE(game->RunUntil([&] { return Manager().ActiveChallenge().has_value(); }));
+    EXPECT_NE(Manager().ActiveChallenge()->challengeId, played);
 }
 
 } // namespace

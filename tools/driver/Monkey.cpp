@@ -3,6 +3,7 @@
 #include "driver/Levels.h"
 #include "driver/Look.h"
 #include "driver/Sight.h"
+#include "driver/bot/Bot.h"
 
 namespace Driver {
 namespace {
@@ -50,7 +51,13 @@ void Monkey::Recover() {
         const bool isFree = !Sight::IsLoading(game) && !Sight::IsBlocked(game);
         return (isFree || Sight::IsStandInAsking()) && Sight::AnyButton(random);
     };
-    if (!game.RunUntil(takesTaps, Patience)) {
+    if (game.RunUntil(takesTaps, Patience)) {
+        return;
+    }
+    // Some screens want a gesture before they offer a button again, such as a heap to clear; a player would see that.
+    try {
+        Bot::Play(game, {.custom = takesTaps}, Patience);
+    } catch (const std::runtime_error&) {
         throw std::runtime_error("The game is stuck: " + Look(game).dump());
     }
 }

@@ -13,7 +13,8 @@ public:
     /// Does one thing, and lets up to a third of a second pass.
     void Act();
 
-    /// Makes the network and the services well again. Throws when the game then takes no tap for a minute.
+    /// Makes the network and the services well again. Throws when the game then takes no tap for a minute, nor after
+    /// another minute of the bot's play.
     void Recover();
 
 private:

@@ -1,7 +1,8 @@
 #include "liveops/challenge/DailyChallengePopup.h"
 
 #include "platform/inject/Container.h"
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LinearLayout.h"
+#include "platform/ui/ScrollView.h"
 
 namespace Com::Pelvanto::Nyra::Popup::DailyChallenge {
 
@@ -54,6 +55,16 @@ void DailyChallengePopup::OnLoadStatus(ChallengeLoadStatus status) {
     notice->SetActive(challengeViews.empty());
     noChallenge->SetActive(status == ChallengeLoadStatus::NoChallenge);
     loading->SetActive(status == ChallengeLoadStatus::Loading);
+}
+
+void DailyChallengePopup::Reveal(const DailyChallengeView& view) {
+    const auto row = std::ranges::find(challengeViews, &view, &Ref<DailyChallengeView>::Get);
+    if (row == challengeViews.end()) {
+        return;
+    }
+    content->Parent()->Require<ScrollView>().StopMovement();
+    const auto index = static_cast<float>(row - challengeViews.begin());
+    content->SetAnchoredX(-index * (RowWidth + group->Spacing()));
 }
 
 void DailyChallengePopup::SetRowCount(size_t count) {

@@ -6,7 +6,7 @@
 #include "ui/popups/BasePopupExtended.h"
 
 namespace Platform {
-class LayoutGroup;
+class LinearLayout;
 }
 
 namespace Com::Pelvanto::Nyra::Popup::DailyChallenge {
@@ -23,13 +23,16 @@ public:
     /// In the order shown.
     const std::vector<Ref<DailyChallengeView>>& ChallengeViews() const { return challengeViews; }
 
+    /// Scrolls the list so that this row stands in the middle of the screen.
+    void Reveal(const DailyChallengeView& view);
+
 private:
     void OnLoadStatus(LiveSystem::ChallengeLoadStatus status);
     void SetRowCount(size_t count);
     void ShowChallenges();
 
     Ref<Node> content;
-    Ref<LayoutGroup> group;
+    Ref<LinearLayout> group;
     /// Stands in for the rows while there are none, with one of the next two on it.
     Ref<Node> notice;
     Ref<Node> noChallenge;

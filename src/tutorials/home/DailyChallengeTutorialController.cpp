@@ -1,3 +1,4 @@
+#include "liveops/challenge/DailyChallengePopup.h"
 #include "progression/features/ProgressFeatureManager.h"
 #include "tutorials/home/FeatureTutorialController.h"
 #include "ui/popups/PopupConstants.h"
@@ -26,10 +27,26 @@ private:
         case 3:
             return AwaitPopup(PopupSystem::PopupConstants::DailyChallengePopup);
         case 4:
-            // Only a challenge that can be played shows this button.
+            // Only a challenge that can be played shows this button, and it may lie beyond the edge of the screen.
+            RevealPlayable();
             return ShowPopupButton("Panel/PlayButton", "tutorial_daily_challenge_2");
         default:
             return Finish();
+        }
+    }
+
+    void RevealPlayable() const {
+        const auto popup = popupController->GetPopup(PopupSystem::PopupConstants::DailyChallengePopup)
+                               .As<Popup::DailyChallenge::DailyChallengePopup>();
+        if (popup == nullptr) {
+            return;
+        }
+        const auto& rows = popup->ChallengeViews();
+        const auto playable = std::ranges::find_if(rows, [](const auto& row) {
+            return row->GetDailyChallengeModel() && row->GetDailyChallengeModel()->IsPlayable();
+        });
+        if (playable != rows.end()) {
+            popup->Reveal(**playable);
         }
     }
 

@@ -1,3 +1,4 @@
+#include "core/flow/GameManager.h"
 #include "driver/Sight.h"
 #include "driver/bot/Bot.h"
 #include "home/meta/MetaGameManager.h"
@@ -68,11 +69,28 @@ bool Repair(Bot& bot) {
     return true;
 }
 
+/// The story tab keeps the story that was last looked at, which may be one that is locked or over; the arrows lead
+/// back to the one that goes on. Once that is over too, nothing opens by itself, and any case may be played again.
+/// False when the play button is to be used.
+bool ChooseOnStoryTab(Bot& bot) {
+    const auto current = bot.Game().Get<LevelSystem::ILevelSystemController>().GetLastStory();
+    if (!IsOnTab(StoryTab) || !current) {
+        return false;
+    }
+    if (const int shown = bot.Game().Get<Manager::GameManager>().ActiveStory().Value(); shown != current->storyId) {
+        return bot.TapAny({shown > current->storyId ? "PreviousStory" : "NextStory"});
+    }
+    return current->isCompleted && bot.TapAny({"EpisodeCard/Lift/Cover"});
+}
+
 /// The play button opens the current episode, but only from another tab.
 void GoOnWithStory(Bot& bot) {
     const auto& goal = bot.Goal().episode;
     const bool isEvent =
         goal && goal->first >= bot.Game().Get<LevelSystem::ILevelSystemController>().GetNumberOfStories();
+    if (!isEvent && ChooseOnStoryTab(bot)) {
+        return;
+    }
     if (!isEvent || !bot.TapAny({"EventTile"})) {
         bot.TapAny({"CloseDrawer", IsOnTab(StoryTab) ? "MapButton" : "ContinueButton"});
     }
