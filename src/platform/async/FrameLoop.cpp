@@ -96,16 +96,19 @@ void FrameLoop::AdvanceClocks() {
 }
 
 void FrameLoop::Run(Phase phase) {
-    for (const auto& action : std::exchange(posted, {})) {
+    running.swap(posted);
+    for (const auto& action : running) {
         Log::Guarded(action);
     }
+    running.clear();
 
     // Waits made from here on are left for the next time round.
     PhaseWork& work = phases[static_cast<size_t>(phase)];
-    std::vector<Wait> waits = std::exchange(work.waits, {});
-    std::erase_if(waits, TryFinish);
-    std::ranges::move(work.waits, std::back_inserter(waits));
-    work.waits = std::move(waits);
+    work.resuming.swap(work.waits);
+    std::erase_if(work.resuming, TryFinish);
+    std::ranges::move(work.waits, std::back_inserter(work.resuming));
+    work.waits.clear();
+    work.waits.swap(work.resuming);
 
     work.subscribers.Publish();
 }

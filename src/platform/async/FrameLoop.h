@@ -96,6 +96,8 @@ private:
 
     struct PhaseWork {
         std::vector<Wait> waits;
+        /// Those being resumed. Kept, like `waits`, so that waiting costs no allocation once the lists have grown.
+        std::vector<Wait> resuming;
         Subject<> subscribers;
     };
 
@@ -108,6 +110,7 @@ private:
     const TimeSource& time;
     std::array<PhaseWork, PhaseCount> phases;
     std::vector<std::function<void()>> posted;
+    std::vector<std::function<void()>> running;
     std::unique_ptr<WorkerPool> workers;
 
     std::int64_t frameCount = 0;
