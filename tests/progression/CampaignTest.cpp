@@ -52,7 +52,7 @@ TEST_P(CampaignTest, AFreePlayerFinishesEveryStoryAndEveryRepair) {
     StartWithContent();
     Await(WhenAll(Levels().LoadData(), Levels().LoadData()));
     Levels().CheckIntegrity({});
-    ASSERT_EQ(Get<StoriesData>().NumberOfStories(), 4);
+    ASSERT_EQ(Get<StoriesData>().stories.size(), 4U);
     const auto& features = Get<Manager::Progress::ProgressFeatureManager>();
     EXPECT_FALSE(features.IsBoxUnlocked() || features.IsAnyBoosterUnlocked() || features.IsWeeklyBestUnlocked() ||
                  features.IsDailyChallengeUnlocked());

@@ -20,7 +20,6 @@ inline constexpr std::string_view BookMove = "BookMove";
 inline constexpr std::string_view Score = "Score";
 inline constexpr std::string_view PanelMove = "PanelMove";
 inline constexpr std::string_view Popup = "Popup";
-inline constexpr std::string_view Newspaper = "Newspaper";
 inline constexpr std::string_view Bells = "Bells";
 inline constexpr std::string_view Energy = "Energy";
 inline constexpr std::string_view Hint = "Hint";

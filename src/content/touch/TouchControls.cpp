@@ -13,16 +13,6 @@ void TouchControls::Enable() {
     });
 }
 
-void TouchControls::Disable() {
-    enabled = false;
-    listening.Reset();
-    for (int finger = 0; finger < Input::FingerCount; ++finger) {
-        if (contacts[finger].value) {
-            OnFinger({finger, FingerPhase::Cancelled, positions[finger].value});
-        }
-    }
-}
-
 void TouchControls::OnFinger(const FingerEvent& event) {
     auto& position = positions[event.finger];
     auto& contact = contacts[event.finger];

@@ -10,8 +10,6 @@ namespace Revizidur::NewInputSystem::TouchSystem {
 class TouchControls : public Owner {
 public:
     void Enable();
-    void Disable();
-    bool Enabled() const { return enabled; }
 
     const InputAction<Vec2>& TouchPosition(int finger) const { return positions.at(finger); }
     const InputAction<bool>& TouchContact(int finger) const { return contacts.at(finger); }

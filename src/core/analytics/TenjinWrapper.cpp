@@ -52,13 +52,7 @@ void TenjinWrapper::SendEvent(const std::string& eventName, const std::optional<
 void TenjinWrapper::CompletedAndroidPurchase(const std::string& productId, const std::string& currencyCode,
                                              int quantity, double unitPrice, const std::string& receipt,
                                              const std::string& signature) {
-    instance.ReportTransaction({productId, currencyCode, quantity, unitPrice, std::nullopt, receipt, signature});
-}
-
-void TenjinWrapper::CompletedIosPurchase(const std::string& productId, const std::string& currencyCode, int quantity,
-                                         double unitPrice, const std::string& transactionId,
-                                         const std::string& receipt) {
-    instance.ReportTransaction({productId, currencyCode, quantity, unitPrice, transactionId, receipt, std::nullopt});
+    instance.ReportTransaction({productId, currencyCode, quantity, unitPrice, receipt, signature});
 }
 
 void TenjinWrapper::OnProcessPurchase(const StorePurchase& purchase) {

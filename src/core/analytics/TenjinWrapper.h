@@ -30,8 +30,6 @@ public:
     void SendEvent(const std::string& eventName, const std::optional<std::string>& eventValue = {});
     void CompletedAndroidPurchase(const std::string& productId, const std::string& currencyCode, int quantity,
                                   double unitPrice, const std::string& receipt, const std::string& signature);
-    void CompletedIosPurchase(const std::string& productId, const std::string& currencyCode, int quantity,
-                              double unitPrice, const std::string& transactionId, const std::string& receipt);
 
 private:
     void OnProcessPurchase(const StorePurchase& purchase);

@@ -10,7 +10,6 @@ namespace Com::Pelvanto::Nyra::Util::Constants::AtlasConstants {
 
 inline constexpr std::string_view Common = "Common";
 inline constexpr std::string_view SecretObjectAtlas = "SecretObjects";
-inline constexpr std::string_view IconAtlas = "Icon";
 inline constexpr std::string_view ThumbnailsAtlas = "Thumbnails";
 inline constexpr std::string_view MetaGameComingSoonAtlas = "MetaGameComingSoon";
 inline constexpr std::string_view OfferIconAtlas = "OfferIcons";

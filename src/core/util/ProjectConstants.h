@@ -20,20 +20,15 @@ inline constexpr std::int64_t DayInMs = 86'400'000;
 inline constexpr std::int64_t HourInMs = 3'600'000;
 inline constexpr float DayInS = 86400.0F;
 inline constexpr float HourInS = 3600.0F;
-inline constexpr float MinInS = 60.0F;
 
 inline constexpr int MaxHiddenObjectsInView = 3;
 inline constexpr float ComboTime = 8.0F;
 inline constexpr float ComboMultiplier = 0.16F;
 inline constexpr float ShakeTime = 25.0F;
-inline constexpr float StarTweenTime = 0.5F;
 
-inline constexpr std::string_view GoldPlacement = "gold";
-inline constexpr std::string_view HintInGamePlacement = "hintInGame";
 inline constexpr std::string_view NextPlacement = "next";
 inline constexpr std::string_view DoubleGoldPlacement = "doubleGold";
 
-inline constexpr float MinSpeedUpTime = 180.0F;
 inline constexpr float SpeedUpAmount = 1.0F;
 inline constexpr float TimeToGold = 0.4F;
 
@@ -45,7 +40,6 @@ inline constexpr std::string_view WeeklyLeaderboardId = "Weekly_Best_Detectives"
 
 inline constexpr float ReplayGold = 20.0F;
 inline constexpr float MinGold = 60.0F;
-inline constexpr float DailyChallengeRewardGold = 60.0F;
 
 inline constexpr std::array<std::string_view, 3> PromotionItems = {
     "com.pelvanto.nyra.special.3", "com.pelvanto.nyra.user.purchaser.1", "com.pelvanto.nyra.user.canceller.1"};

@@ -35,7 +35,6 @@ public:
     bool IsBoosterTimeActive(BoosterType type) const { return GetBooster(type).timeLeft.Value() > 0; }
     bool CanBeActivated(BoosterType type) const { return GetBoosterCount(type) > 0 || IsBoosterTimeActive(type); }
     int GetBoosterCount(BoosterType type) const { return GetBooster(type).count; }
-    std::optional<DateTime> GetEndTime(BoosterType type) const { return GetBooster(type).endTime; }
     const BoosterModel& GetBooster(BoosterType type) const { return boosters.at(IndexOf(type)); }
 
 private:

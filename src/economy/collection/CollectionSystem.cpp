@@ -87,12 +87,6 @@ void CollectionSystem::UnlockAll() {
     Commit();
 }
 
-void CollectionSystem::RemoveAll() {
-    unlockedItems.clear();
-    claimedSubCategories.clear();
-    Commit();
-}
-
 SubCollectionModel* CollectionSystem::FindSet(CollectableCategory category, std::string_view subCategory) {
     CollectionModel* collection = FindBy(collectionData.collections, &CollectionModel::category, category);
     return collection ? FindBy(collection->subCollections, &SubCollectionModel::subCategory, subCategory) : nullptr;

@@ -44,7 +44,6 @@ public:
 
     // For developers.
     void UnlockAll();
-    void RemoveAll();
 
 private:
     using Ids = Util::OrderedSet<std::string>;

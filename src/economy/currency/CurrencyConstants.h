@@ -7,7 +7,6 @@ namespace Com::Pelvanto::Nyra::Economy::CurrencyConstants {
 inline constexpr int DefaultGold = 0;
 inline constexpr int DefaultEnergy = 180;
 inline constexpr int DefaultHint = 10;
-inline constexpr int DefaultBooster = 0;
 
 /// The refill stops here; rewards may go beyond.
 inline constexpr int MaxEnergy = 180;
@@ -17,10 +16,6 @@ inline constexpr int EnergyIncrease = 3;
 
 /// An amount of a booster above this is seconds of unlimited use, not a count.
 inline constexpr float MaxBoosterCount = 100.0F;
-
-inline const std::vector<CurrencyType>& AllCurrencies() {
-    return EnumValues<CurrencyType>();
-}
 
 inline const std::vector<ItemType>& AllItems() {
     return EnumValues<ItemType>();

@@ -27,9 +27,7 @@ public:
 
     /// The promoted pack of the lowest order that can be bought or offered; null when there is none.
     const Market::PackPtr& FirstPack() const { return firstPack; }
-    bool HasPromotion() const { return firstPack != nullptr; }
     const Market::OfferPtr& CurrentOffer() const { return currentOffer; }
-    bool HasOffer() const { return currentOffer != nullptr; }
 
     void Refresh();
 

@@ -27,7 +27,7 @@ void SurveyPopup::Describe(Fields& fields) {
     fields.Required("submitButton", submitButton);
     fields.Action("AnswerLeftClick", [this] { Finish(AnalyticsAnswerLeft); });
     fields.Action("AnswerRightClick", [this] { Finish(AnalyticsAnswerRight); });
-    fields.Action("SubmitClick", [this] { Finish(fmt::format("AnswerStar_{}", answerStar)); });
+    fields.Action("SubmitClick", [this] { Finish(fmt::format("{}_{}", AnalyticsAnswerStar, answerStar)); });
 }
 
 void SurveyPopup::Inject(Container& services) {

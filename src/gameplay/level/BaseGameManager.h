@@ -61,7 +61,6 @@ public:
     /// Whether everything has been found. Play stops a moment later.
     bool CheckGameEnded() const;
     bool DisableZoom() const { return disableZoom; }
-    void SetDisableZoom(bool value) { disableZoom = value; }
 
     /// In the picture that the level's camera shows. Null when there is no such object.
     HiddenObjectView* GetObject(std::string_view id) const;

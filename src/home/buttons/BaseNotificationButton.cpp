@@ -10,7 +10,6 @@ void BaseNotificationButton::Describe(Fields& fields) {
 
 void BaseNotificationButton::SetHasNotification(bool value) {
     notification->SetActive(value);
-    onNotificationStateChanged.Publish();
 }
 
 } // namespace Com::Pelvanto::Nyra::Dashboard::UI

@@ -53,9 +53,6 @@ public:
     /// Collects a finished analysis, and calls `refresh` when its dialog has ended. Guard it.
     void CompleteSendAnalysis(LevelSystem::MiniGameModel model, std::function<void()> refresh);
 
-    /// The mini-game that was last opened, started or collected.
-    const LevelSystem::MiniGameModel& ActiveMiniGameModel() const { return activeMiniGameModel; }
-
 private:
     Task<> PlayScene(LevelSystem::MiniGameModel model, int energyPaid);
     Task<> StartMiniGameSequence(std::string title);

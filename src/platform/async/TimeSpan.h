@@ -22,7 +22,6 @@ public:
     // These saturate at some 12,000 years either way, and take "not a number" for zero.
     static constexpr TimeSpan FromMilliseconds(double count) { return From(count, TicksPerMillisecond); }
     static constexpr TimeSpan FromSeconds(double count) { return From(count, TicksPerSecond); }
-    static constexpr TimeSpan FromMinutes(double count) { return From(count, TicksPerMinute); }
     static constexpr TimeSpan FromHours(double count) { return From(count, TicksPerHour); }
     static constexpr TimeSpan FromDays(double count) { return From(count, TicksPerDay); }
 

@@ -143,11 +143,6 @@ Pixel Pixel::FromColor(Color color) {
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
 
-Color Pixel::ToColor() const {
-    const float alpha = std::max<float>(a, 1);
-    return {r / alpha, g / alpha, b / alpha, a / float{Opaque}};
-}
-
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 

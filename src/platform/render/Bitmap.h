@@ -18,7 +18,6 @@ struct Pixel {
     std::uint8_t a = 0;
 
     static Pixel FromColor(Color color);
-    Color ToColor() const;
     bool operator==(const Pixel&) const = default;
 };
 

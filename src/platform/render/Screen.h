@@ -3,8 +3,6 @@
 #include "platform/async/Ambient.h"
 #include "platform/math/Rect.h"
 
-#include <optional>
-
 namespace Platform {
 
 /// The surface that the game is drawn on, in pixels from its bottom left. The window keeps it up to date.
@@ -25,15 +23,13 @@ public:
     float Dpi() const { return dpi; }
     void SetDpi(float value) { dpi = value; }
 
-    /// The part that no notch or rounded corner hides; all of it unless set.
-    Rect SafeArea() const { return safeArea.value_or(Rect{0, 0, Size().x, Size().y}); }
-    void SetSafeArea(std::optional<Rect> value) { safeArea = value; }
+    /// The part that no notch or rounded corner hides: all of it, as a desktop window has neither.
+    Rect SafeArea() const { return {0, 0, Size().x, Size().y}; }
 
 private:
     int width;
     int height;
     float dpi = DefaultDpi;
-    std::optional<Rect> safeArea;
 };
 
 } // namespace Platform

@@ -7,8 +7,8 @@
 namespace Platform {
 
 /// Sorts nodes for cameras and physics queries. The numbered ones keep apart worlds that share a scene.
-enum class Layer { Default, UI, Popup, Overlay, Effects, World1, World2, World3, World4 };
-NYRA_ENUM(Layer, Default, UI, Popup, Overlay, Effects, World1, World2, World3, World4)
+enum class Layer { Default, UI, Popup, Overlay, Effects, World1, World2 };
+NYRA_ENUM(Layer, Default, UI, Popup, Overlay, Effects, World1, World2)
 
 /// A set of layers. In a template, a list of their names.
 struct LayerMask {

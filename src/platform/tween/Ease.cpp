@@ -1,17 +1,12 @@
 #include "platform/tween/Ease.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace Platform {
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
-
-float Sine(float t) {
-    return 1 - std::cos(t * Pi / 2);
-}
 float Quad(float t) {
     return t * t;
 }
@@ -27,20 +22,8 @@ float Back(float t) {
     return t * t * ((Overshoot + 1) * t - Overshoot);
 }
 
-float Elastic(float t) {
-    constexpr float Period = 0.3F;
-    return Expo(t) * std::cos((t - 1) * 2 * Pi / Period);
-}
-
-/// Four arcs, each half as long as the next.
-float Bounce(float t) {
-    const float time = (1 - t) * 2.75F;
-    const auto arc = [time](float peak, float halfWidth) { return halfWidth * halfWidth - Quad(time - peak); };
-    return std::max({arc(0, 1), arc(1.5F, 0.5F), arc(2.25F, 0.25F), arc(2.625F, 0.125F)});
-}
-
 /// The "in" form of each family, in the order of the enumeration; the other two forms follow from it.
-constexpr std::array Families = {Sine, Quad, Cubic, Expo, Back, Elastic, Bounce};
+constexpr std::array Families = {Quad, Cubic, Expo, Back};
 constexpr int FormsInFamily = 3;
 
 } // namespace

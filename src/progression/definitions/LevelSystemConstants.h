@@ -7,14 +7,6 @@
 
 namespace Com::Pelvanto::Nyra::LevelSystem::LevelSystemConstants {
 
-inline constexpr std::string_view StoryCapital = "Story";
-inline constexpr std::string_view EpisodeCapital = "Episode";
-inline constexpr std::string_view LevelCapital = "Level";
-inline constexpr std::string_view ClueLevelCapital = "ClueLevel";
-inline constexpr std::string_view DialogCapital = "Dialog";
-inline constexpr std::string_view MiniGameCapital = "MiniGame";
-inline constexpr std::string_view ObjectCapital = "Object";
-
 /// The current version of the progress file.
 inline constexpr int PrefVersion = 4;
 /// Stories from this id on are special events.

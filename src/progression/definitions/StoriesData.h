@@ -27,8 +27,6 @@ struct StoriesData {
     std::vector<StoryData> stories;
     std::vector<LanguageSystem::AdditionalLanguage> characters;
 
-    int NumberOfStories() const { return static_cast<int>(stories.size()); }
-
     /// Null when there is no such definition.
     const StoryData* FindStory(int storyId) const;
     const EpisodeData* FindEpisode(int storyId, int episodeId) const;

@@ -20,7 +20,6 @@ public:
     AllProgressController(const DataFolder& dataFolder, const StoriesData& stories, const MetaGameData& metaGame);
 
     AllProgress& Progress() { return progress; }
-    const std::filesystem::path& FilePath() const { return filePath; }
 
     /// Gives every definition a record, brings locks and completions up to date, and saves.
     void Check();

@@ -104,7 +104,7 @@ void BaseTutorialController::GoTo(int number) {
     } catch (...) {
         // A tutorial that has lost its screen must not hold the player.
         PelvantoLogger::LogException(std::current_exception());
-        tutorialObjects.onCompleted("Skip");
+        tutorialObjects.onCompleted(AnalyticsSystem::AnalyticsConstants::AnalyticsSkip);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analytics/AnalyticsConstants.h"
 #include "platform/inject/Container.h"
 #include "tutorials/overlay/MovementState.h"
 #include "tutorials/overlay/TutorialObjects.h"
@@ -52,12 +53,12 @@ public:
 protected:
     /// A number beyond the last step calls Complete.
     virtual void Step(int number) = 0;
-    virtual void SkipTutorial() { tutorialObjects.onCompleted("Skip"); }
+    virtual void SkipTutorial() { tutorialObjects.onCompleted(AnalyticsSystem::AnalyticsConstants::AnalyticsSkip); }
 
     /// Both do nothing once the tutorial has ended.
     void OnNext() { GoTo(step + 1); }
     void GoTo(int number);
-    void Complete() const { tutorialObjects.onCompleted("Complete"); }
+    void Complete() const { tutorialObjects.onCompleted(AnalyticsSystem::AnalyticsConstants::AnalyticsComplete); }
 
     /// Lasts until the next step begins or the tutorial ends. Give it the step's subscriptions and waits.
     Lifetime& ThisStep() { return thisStep; }

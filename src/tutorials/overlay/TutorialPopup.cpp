@@ -1,4 +1,5 @@
 #include "core/analytics/AnalyticEvents.h"
+#include "core/analytics/AnalyticsConstants.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "platform/async/Wait.h"
 #include "platform/scene/Fields.h"
@@ -68,7 +69,7 @@ private:
         tutorialType = type;
         baseTutorialController = BaseTutorialController::Create(type, World::Get().Scene().Services());
         baseTutorialController->Initialize(objects);
-        LogEvent("WaitingUserInput");
+        LogEvent(AnalyticsConstants::AnalyticsWaitingUserInput);
     }
 
     void OnCompleted(std::string_view action) {

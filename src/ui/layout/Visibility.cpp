@@ -18,10 +18,6 @@ int RectTransformExtensions::CountCornersVisibleFrom(const Node& node, const Cam
     }));
 }
 
-bool RectTransformExtensions::IsFullyVisible(const Node& node, const Camera* camera) {
-    return node.IsActive() && CountCornersVisibleFrom(node, camera) == std::ssize(Corners);
-}
-
 bool RectTransformExtensions::IsVisible(const Node& node, const Camera* camera) {
     return node.IsActive() && CountCornersVisibleFrom(node, camera) > 0;
 }

@@ -8,8 +8,6 @@ namespace Com::Pelvanto::Nyra {
 /// Whether a node's rectangle is on the screen. Without a camera, its world units are taken as pixels.
 namespace RectTransformExtensions {
 int CountCornersVisibleFrom(const Node& node, const Camera* camera = nullptr);
-/// Active, with all four corners on the screen.
-bool IsFullyVisible(const Node& node, const Camera* camera = nullptr);
 /// Active, with a corner on the screen.
 bool IsVisible(const Node& node, const Camera* camera = nullptr);
 } // namespace RectTransformExtensions

@@ -29,7 +29,6 @@ public:
 
     Node& ViewportRt() const { return *GetNode().Parent(); }
     float ViewportHeight() const { return ViewportRt().Size().y; }
-    float ViewportWidth() const { return ViewportRt().Size().x; }
     void OnViewportUpdate(bool vertical);
 
 private:

@@ -19,15 +19,10 @@ public:
     void Describe(Fields& fields) override;
 
     ParticleSystem& GetParticleSystem() const { return *particleSystem; }
-    float DestinationRadius() const { return destinationRadius; }
-    void SetDestinationRadius(float value) { destinationRadius = std::clamp(value, LeastRadius, GreatestRadius); }
     /// Raised once for each particle that arrives.
     ActionEvent& OnAttracted() { return onAttracted; }
 
 private:
-    static constexpr float LeastRadius = 0.1F;
-    static constexpr float GreatestRadius = 10;
-
     void OnUpdate() override { Attract(); }
     void Attract();
     Vec3 GetDestinationPosition() const;

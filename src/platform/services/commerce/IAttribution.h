@@ -15,9 +15,8 @@ struct AttributedTransaction {
     std::string currencyCode;
     int quantity = 1;
     double unitPrice = 0;
-    std::optional<std::string> transactionId;
     std::string receipt;
-    std::optional<std::string> signature;
+    std::string signature;
 };
 
 /// The install-attribution service. Nothing here waits or fails.

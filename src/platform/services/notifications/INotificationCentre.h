@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-enum class NotificationPermission { NotRequested, Allowed, Denied, DeniedDontAskAgain, RequestPending, Blocked };
+enum class NotificationPermission { NotRequested, Allowed, Denied, RequestPending };
 
 struct NotificationGroup {
     std::string id;
