@@ -15,6 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/text/Label.h"
+#include "platform/ui/Canvas.h"
 #include "progression/ILevelSystemController.h"
 #include "support/GameTest.h"
 #include "ui/layout/Visibility.h"
@@ -279,10 +280,18 @@ TEST_F(LevelTest, EachDifferenceIsDrawnOnOneSideAndFoundOnEither) {
     }
     EXPECT_EQ(missingOnLeft, Level().HiddenObjects().size() / 2);
 
+    // The divider covers neither copy, so each shows just what its twin shows.
+    const Rect left = World::Get().Find("CamLeft")->Require<Camera>().PixelRect();
+    const Rect right = LevelCamera().PixelRect();
+    const Rect divider = Canvas::ScreenRect(*World::Get().Find("Hud/Divider"));
+    EXPECT_LE(left.Max().x, divider.Min().x + 0.5F);
+    EXPECT_GE(right.Min().x, divider.Max().x - 0.5F);
+    EXPECT_FLOAT_EQ(left.width, right.width);
+
     Tap("HintButton");
     game->Wait(3);
     const Target hinted = FirstTarget();
-    game->Tap(hinted.point - Vec2(LevelCamera().PixelWidth(), 0));
+    game->Tap(hinted.point - Vec2(right.x - left.x, 0));
     game->Wait(1);
     EXPECT_EQ(Level().IsHintActive().Value(), HintStatus::Inactive);
     for (const Ref<HiddenObjectView>& view : Level().GetObjects(hinted.id)) {

@@ -71,7 +71,11 @@ TEST_P(LevelTutorialOnScreenTest, FollowingTheHandMakesOneRealFind) {
         game->Drag({{300, 300}, {100, 200}}, 0.2);
         game->Tap(Vec2(60, 300));
         Vec2 taught = Driver::Levels::Targets().front().point;
-        taught.x -= choice.episode == FirstDifference.episode ? static_cast<float>(window.width) / 2 : 0;
+        if (choice.episode == FirstDifference.episode) {
+            // The hand points into the left copy.
+            taught.x -= World::Get().Find("CamRight")->Require<Camera>().PixelRect().x -
+                        World::Get().Find("CamLeft")->Require<Camera>().PixelRect().x;
+        }
         EXPECT_LT(glm::distance(hand, taught), 4);
 
         Play({.button = "Hud/Pause"});
