@@ -18,11 +18,10 @@ void FlickeringAnimation::Describe(Fields& fields) {
 }
 
 void FlickeringAnimation::OnUpdate() {
-    if (!draws.empty() && std::ssize(draws) >= smoothing) {
-        draws.pop_front();
-    }
-    draws.push_back(Random::Get().Range(minIntensity, maxIntensity));
-    image->SetAlpha(std::accumulate(draws.begin(), draws.end(), 0.0F) / static_cast<float>(draws.size()));
+    draws.resize(std::max(smoothing, 1));
+    draws[drawn++ % draws.size()] = Random::Get().Range(minIntensity, maxIntensity);
+    const auto kept = std::ranges::subrange(draws.begin(), draws.begin() + std::min(drawn, draws.size()));
+    image->SetAlpha(std::accumulate(kept.begin(), kept.end(), 0.0F) / static_cast<float>(kept.size()));
 }
 
 } // namespace Com::Pelvanto::Nyra::Dashboard

@@ -3,7 +3,8 @@
 #include "core/util/Prelude.h"
 #include "platform/scene/Component.h"
 
-#include <deque>
+#include <vector>
+
 namespace Platform {
 class Image;
 }
@@ -16,14 +17,16 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnEnable() override { draws.clear(); }
+    void OnEnable() override { drawn = 0; }
     void OnUpdate() override;
 
     Ref<Image> image;
     float minIntensity = 0;
     float maxIntensity = 1;
     int smoothing = 5;
-    std::deque<float> draws;
+    /// The last `smoothing` draws, in a ring; `drawn` counts them from the start.
+    std::vector<float> draws;
+    std::size_t drawn = 0;
 };
 
 } // namespace Com::Pelvanto::Nyra::Dashboard

@@ -107,11 +107,15 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, Color col
     if (!sprite.IsLoaded() || color.a <= 0 || rect.width <= 0 || rect.height <= 0 || !IsVisible(rect)) {
         return;
     }
-    // Borders that do not fit shrink alike on both axes, so that round corners stay round.
+    // Drawn shorter than the sprite, the borders shrink with it rather than squeeze the middle: a squeezed middle would
+    // be drawn from a coarser level of the picture than the corners beside it, and show a notch where they meet. They
+    // shrink alike on both axes, so that round corners stay round.
     const SpriteBorder& border = sprite.Border();
-    const auto room = [&](float length, float borders) { return borders > 0 ? length / borders : borderScale; };
-    const float scale = std::min(
-        {borderScale, room(rect.width, border.left + border.right), room(rect.height, border.top + border.bottom)});
+    const auto room = [&](float length, float spriteLength, float borders) {
+        return borders > 0 ? length / std::max(spriteLength, borders) : borderScale;
+    };
+    const float scale = std::min({borderScale, room(rect.width, sprite.Size().x, border.left + border.right),
+                                  room(rect.height, sprite.Size().y, border.top + border.bottom)});
     const Cuts x = Cut(rect.x, rect.width, sprite.Size().x, border.left, border.right, scale);
     const Cuts y = Cut(rect.y, rect.height, sprite.Size().y, border.bottom, border.top, scale);
 

@@ -63,7 +63,7 @@ bool Font::Has(char32_t codePoint) const {
     return hb_font_get_nominal_glyph(native->shaper.get(), codePoint, &glyph) != 0;
 }
 
-std::vector<ShapedGlyph> Font::Shape(std::span<const char32_t> text) const {
+void Font::Shape(std::span<const char32_t> text, std::vector<ShapedGlyph>& glyphs) const {
     const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
     for (unsigned index = 0; index < text.size(); ++index) {
@@ -78,14 +78,13 @@ std::vector<ShapedGlyph> Font::Shape(std::span<const char32_t> text) const {
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
-    std::vector<ShapedGlyph> glyphs;
+    glyphs.clear();
     for (unsigned index = 0; index < count; ++index) {
         const hb_glyph_position_t& at = positions[index];
         glyphs.push_back({infos[index].codepoint, static_cast<int>(infos[index].cluster),
                           static_cast<float>(at.x_advance) / native->unitsPerEm,
                           Vec2(at.x_offset, at.y_offset) / native->unitsPerEm});
     }
-    return glyphs;
 }
 
 Rect Font::Box(unsigned glyph) const {

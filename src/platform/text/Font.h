@@ -29,7 +29,8 @@ public:
     ~Font();
 
     bool Has(char32_t codePoint) const;
-    std::vector<ShapedGlyph> Shape(std::span<const char32_t> text) const;
+    /// Replaces what `glyphs` held, in its own storage.
+    void Shape(std::span<const char32_t> text, std::vector<ShapedGlyph>& glyphs) const;
 
     /// What the glyph's distance field covers around its origin, in ems. Empty for a glyph with no ink.
     Rect Box(unsigned glyph) const;

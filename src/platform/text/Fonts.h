@@ -3,6 +3,7 @@
 #include "platform/async/Ambient.h"
 #include "platform/text/Font.h"
 #include "platform/text/GlyphAtlas.h"
+#include "platform/text/Paragraph.h"
 #include "platform/text/TextStyle.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
     /// The face asked for, or another when that one lacks the code point and the other has it.
     Font& Pick(FontFamily family, bool bold, bool italic, char32_t codePoint);
     GlyphAtlas& Atlas() { return atlas; }
+    /// Shared by every text that is set, one at a time.
+    Typesetting& Setting() { return setting; }
 
 private:
     Font& Open(const std::string& name);
@@ -31,6 +34,7 @@ private:
     Source source;
     std::map<std::string, Font> faces;
     GlyphAtlas atlas;
+    Typesetting setting;
 };
 
 } // namespace Platform

@@ -83,7 +83,7 @@ void Label::SetStyle(const TextStyle& value) {
 
 void Label::SetWarp(Warp value) {
     warp = std::move(value);
-    cache.layout.reset();
+    cache.isLaidOut = false;
 }
 
 int Label::CharacterCount() const {
@@ -92,14 +92,15 @@ int Label::CharacterCount() const {
 
 const TextLayout& Label::Layout() const {
     const Rect& rect = GetNode().LocalRect();
-    if (!cache.layout || cache.layoutRect != rect) {
+    if (!cache.isLaidOut || cache.layoutRect != rect) {
+        cache.isLaidOut = true;
         cache.layoutRect = rect;
-        cache.layout = TextLayout::Fit(text, style, sprites, rect);
+        placed.Refit(text, style, sprites, rect);
         if (warp) {
-            warp(cache.layout->glyphs);
+            warp(placed.glyphs);
         }
     }
-    return *cache.layout;
+    return placed;
 }
 
 float Label::PreferredWidth() const {

@@ -52,7 +52,7 @@ protected:
 private:
     /// What has been worked out since the text or its style last changed.
     struct Cache {
-        std::optional<TextLayout> layout;
+        bool isLaidOut = false;
         Rect layoutRect;
         std::optional<float> preferredWidth;
         /// A width and the height that the text takes at it.
@@ -75,6 +75,8 @@ private:
     int maxVisibleCharacters = AllCharacters;
     Warp warp;
     mutable Cache cache;
+    /// Outlives the cache, so that a text that changes is set again in the same storage.
+    mutable TextLayout placed;
 };
 
 } // namespace Platform

@@ -37,6 +37,22 @@ bool Paragraph::Lines::FitIn(Vec2 room) const {
 
 Paragraph::Paragraph(std::vector<StyledCharacter> styled, const TextStyle& style)
     : characters(std::move(styled)), style(style) {
+    Shape();
+}
+
+void Paragraph::Assign(std::span<const StyledCharacter> styled, const TextStyle& newStyle) {
+    characters.assign(styled.begin(), styled.end());
+    style = newStyle;
+    Shape();
+}
+
+void Paragraph::Clear() {
+    characters.clear();
+    items.clear();
+}
+
+void Paragraph::Shape() {
+    items.clear();
     const auto fontOf = [&](const StyledCharacter& character) -> Font* {
         if (character.sprite || character.codePoint == U'\n') {
             return nullptr;
@@ -60,11 +76,12 @@ Paragraph::Paragraph(std::vector<StyledCharacter> styled, const TextStyle& style
 }
 
 void Paragraph::ShapeRun(std::size_t begin, std::size_t end, Font& font) {
-    std::u32string run;
+    run.clear();
     for (std::size_t index = begin; index < end; ++index) {
         run += characters[index].codePoint;
     }
-    for (ShapedGlyph shape : font.Shape(run)) {
+    font.Shape(run, shaped);
+    for (ShapedGlyph shape : shaped) {
         shape.character += static_cast<int>(begin);
         const float spacing = shape.advance > 0 ? style.letterSpacing : 0;
         items.push_back({shape, &font, (shape.advance + spacing) * characters[shape.character].size});
@@ -117,6 +134,14 @@ Paragraph::Line Paragraph::MeasureLine(std::size_t begin, std::size_t end) const
 
 Paragraph::Lines Paragraph::Break(float width) const {
     Lines result;
+    Break(width, result);
+    return result;
+}
+
+void Paragraph::Break(float width, Lines& result) const {
+    result.lines.clear();
+    result.size = {};
+    result.brokeWord = false;
     for (std::size_t begin = 0, end = 0; begin < items.size(); begin = end) {
         end = FindLineEnd(begin, width, result.brokeWord);
         Line line = MeasureLine(begin, end);
@@ -128,17 +153,18 @@ Paragraph::Lines Paragraph::Break(float width) const {
         result.size = {std::max(result.size.x, line.width), line.baseline + Descent * line.size};
         result.lines.push_back(line);
     }
-    return result;
 }
 
-TextLayout Paragraph::Place(const Lines& lines, const Rect& box, float scale) const {
+void Paragraph::Place(const Lines& lines, const Rect& box, float scale, TextLayout& layout) const {
     const Vec2 size = lines.size * scale;
     const auto left = [&](float width) { return box.x + (box.width - width) * Fraction(style.align); };
     const float top = box.y + box.height - (box.height - size.y) * Fraction(style.verticalAlign);
 
-    TextLayout layout{.bounds = {left(size.x), top - size.y, size.x, size.y},
-                      .fontSize = style.size * scale,
-                      .lineCount = static_cast<int>(lines.lines.size())};
+    layout.glyphs.clear();
+    layout.bounds = {left(size.x), top - size.y, size.x, size.y};
+    layout.fontSize = style.size * scale;
+    layout.lineCount = static_cast<int>(lines.lines.size());
+    layout.overflows = false;
     for (const Line& line : lines.lines) {
         Vec2 pen(left(line.width * scale), top - line.baseline * scale);
         for (std::size_t item = line.begin; item < line.end; ++item) {
@@ -148,7 +174,6 @@ TextLayout Paragraph::Place(const Lines& lines, const Rect& box, float scale) co
             pen.x += items[item].advance * scale;
         }
     }
-    return layout;
 }
 
 std::optional<PlacedGlyph> Paragraph::PlaceItem(const Item& item, Vec2 pen, float scale) const {

@@ -29,11 +29,19 @@ public:
         bool brokeWord = false;
     };
 
+    Paragraph() = default;
     Paragraph(std::vector<StyledCharacter> styled, const TextStyle& style);
 
+    /// Shapes another text in the storage of this one, which a text no longer than those before does not outgrow.
+    void Assign(std::span<const StyledCharacter> styled, const TextStyle& style);
+    /// Lets go of the text, and of the sprites in it, but keeps the storage.
+    void Clear();
+
     Lines Break(float width) const;
-    /// Aligns the lines in `box`, `scale` times their own size.
-    TextLayout Place(const Lines& lines, const Rect& box, float scale) const;
+    /// The same, in the storage of `into`.
+    void Break(float width, Lines& into) const;
+    /// Aligns the lines in `box`, `scale` times their own size, replacing what `into` held in its storage.
+    void Place(const Lines& lines, const Rect& box, float scale, TextLayout& into) const;
 
 private:
     struct Item {
@@ -43,6 +51,7 @@ private:
         float advance = 0;
     };
 
+    void Shape();
     void ShapeRun(std::size_t begin, std::size_t end, Font& font);
     char32_t CodePoint(std::size_t item) const;
     bool MayBreakBefore(std::size_t item) const;
@@ -54,6 +63,19 @@ private:
     std::vector<StyledCharacter> characters;
     TextStyle style;
     std::vector<Item> items;
+    /// Room for shaping one run at a time.
+    std::u32string run;
+    std::vector<ShapedGlyph> shaped;
+};
+
+/// What setting a text needs on the way to its layout, kept from one text to the next so that setting one no longer
+/// than those before allocates nothing.
+struct Typesetting {
+    std::vector<StyledCharacter> characters;
+    Paragraph paragraph;
+    Paragraph::Lines lines;
+    /// For trying sizes.
+    Paragraph::Lines trial;
 };
 
 } // namespace Platform

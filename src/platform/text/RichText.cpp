@@ -25,9 +25,12 @@ std::string_view Unquote(std::string_view text) {
 
 class Parser {
 public:
-    Parser(const TextStyle& style, std::span<const SpritePtr> sprites) : style(style), sprites(sprites) {}
+    Parser(const TextStyle& style, std::span<const SpritePtr> sprites, std::vector<StyledCharacter>& characters)
+        : style(style), sprites(sprites), characters(characters) {
+        characters.clear();
+    }
 
-    std::vector<StyledCharacter> Parse(std::string_view text) {
+    void Parse(std::string_view text) {
         while (!text.empty()) {
             const std::size_t end =
                 style.richText && text.front() == '<' ? text.substr(0, LongestTag).find('>') : std::string_view::npos;
@@ -37,7 +40,6 @@ public:
                 Add(style.uppercase ? Utf8::ToUpper(codePoint) : codePoint);
             }
         }
-        return std::move(characters);
     }
 
 private:
@@ -106,7 +108,7 @@ private:
 
     const TextStyle& style;
     std::span<const SpritePtr> sprites;
-    std::vector<StyledCharacter> characters;
+    std::vector<StyledCharacter>& characters;
     std::vector<Color> colors;
     std::vector<float> sizes;
     bool bold = false;
@@ -117,7 +119,14 @@ private:
 
 std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyle& style,
                                            std::span<const SpritePtr> sprites) {
-    return Parser(style, sprites).Parse(text);
+    std::vector<StyledCharacter> characters;
+    ParseRichText(text, style, sprites, characters);
+    return characters;
+}
+
+void ParseRichText(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites,
+                   std::vector<StyledCharacter>& characters) {
+    Parser(style, sprites, characters).Parse(text);
 }
 
 } // namespace Platform

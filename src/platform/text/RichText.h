@@ -25,5 +25,8 @@ struct StyledCharacter {
 /// Reads the tags that Label describes. Any input is safe: what is not a known tag stays text.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyle& style,
                                            std::span<const SpritePtr> sprites);
+/// The same, in the storage of `characters`, whose contents it replaces.
+void ParseRichText(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites,
+                   std::vector<StyledCharacter>& characters);
 
 } // namespace Platform

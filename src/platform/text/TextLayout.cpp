@@ -1,6 +1,6 @@
 #include "platform/text/TextLayout.h"
 
-#include "platform/text/Paragraph.h"
+#include "platform/text/Fonts.h"
 
 namespace Platform {
 namespace {
@@ -8,20 +8,20 @@ namespace {
 constexpr int ShrinkSteps = 8;
 
 /// Whether the paragraph fits in `room` with every word whole.
-bool FitsWhole(const Paragraph& paragraph, Vec2 room) {
-    const Paragraph::Lines lines = paragraph.Break(room.x);
+bool FitsWhole(const Paragraph& paragraph, Vec2 room, Paragraph::Lines& lines) {
+    paragraph.Break(room.x, lines);
     return !lines.brokeWord && lines.FitIn(room);
 }
 
 /// The largest scale, from `smallest` to 1, at which the paragraph fits; `smallest` when it never does.
-float FindScale(const Paragraph& paragraph, Vec2 room, float smallest) {
-    if (smallest >= 1 || FitsWhole(paragraph, room)) {
+float FindScale(const Paragraph& paragraph, Vec2 room, float smallest, Paragraph::Lines& lines) {
+    if (smallest >= 1 || FitsWhole(paragraph, room, lines)) {
         return 1;
     }
     float tooLarge = 1;
     for (int step = 0; step < ShrinkSteps; ++step) {
         const float middle = (smallest + tooLarge) / 2;
-        (FitsWhole(paragraph, room / middle) ? smallest : tooLarge) = middle;
+        (FitsWhole(paragraph, room / middle, lines) ? smallest : tooLarge) = middle;
     }
     return smallest;
 }
@@ -47,25 +47,42 @@ Paragraph Shorten(const std::vector<StyledCharacter>& characters, const TextStyl
 
 TextLayout TextLayout::Fit(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites,
                            const Rect& box) {
-    const std::vector<StyledCharacter> characters = ParseRichText(text, style, sprites);
-    Paragraph paragraph(characters, style);
+    TextLayout layout;
+    layout.Refit(text, style, sprites, box);
+    return layout;
+}
+
+void TextLayout::Refit(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites,
+                       const Rect& box) {
+    auto& [characters, paragraph, lines, trial] = Fonts::Get().Setting();
+    ParseRichText(text, style, sprites, characters);
+    paragraph.Assign(characters, style);
     const float scale =
-        FindScale(paragraph, {box.width, box.height}, style.minSize > 0 ? style.minSize / style.size : 1);
+        FindScale(paragraph, {box.width, box.height}, style.minSize > 0 ? style.minSize / style.size : 1, trial);
     const Vec2 room = Vec2(box.width, box.height) / scale;
 
-    Paragraph::Lines lines = paragraph.Break(room.x);
+    paragraph.Break(room.x, lines);
     if (style.ellipsis && !characters.empty() && !lines.FitIn(room)) {
-        paragraph = Shorten(characters, style, room);
-        lines = paragraph.Break(room.x);
+        const Paragraph shortened = Shorten(characters, style, room);
+        shortened.Break(room.x, lines);
+        shortened.Place(lines, box, scale, *this);
+    } else {
+        paragraph.Place(lines, box, scale, *this);
     }
-    TextLayout layout = paragraph.Place(lines, box, scale);
-    layout.overflows = !characters.empty() && (!lines.FitIn(room) || (lines.brokeWord && !style.ellipsis));
-    return layout;
+    overflows = !characters.empty() && (!lines.FitIn(room) || (lines.brokeWord && !style.ellipsis));
+    characters.clear();
+    paragraph.Clear();
 }
 
 Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites,
                          float width) {
-    return Paragraph(ParseRichText(text, style, sprites), style).Break(width).size;
+    auto& [characters, paragraph, lines, trial] = Fonts::Get().Setting();
+    ParseRichText(text, style, sprites, characters);
+    paragraph.Assign(characters, style);
+    paragraph.Break(width, lines);
+    characters.clear();
+    paragraph.Clear();
+    return lines.size;
 }
 
 } // namespace Platform

@@ -34,6 +34,8 @@ struct TextLayout {
     /// Sets `text` in `box`, shrinking it as far as the style allows if it does not fit.
     static TextLayout Fit(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites,
                           const Rect& box);
+    /// The same in this layout's own storage, which a text no longer than those set in it before does not outgrow.
+    void Refit(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites, const Rect& box);
     /// The room that `text` takes at the style's full size when it may be `width` wide.
     static Vec2 Measure(std::string_view text, const TextStyle& style, std::span<const SpritePtr> sprites, float width);
 

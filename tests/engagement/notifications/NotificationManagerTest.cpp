@@ -41,6 +41,20 @@ TEST_F(NotificationManagerTest, SchedulesReplacesAndCancelsBehindTheSwitch) {
     EXPECT_THAT(screens.notices, ElementsAre("Energy is full"));
 }
 
+TEST_F(NotificationManagerTest, EachArrivesWhenItFallsDueWhateverTheOrderOfScheduling) {
+    Open();
+    ASSERT_TRUE(Await(Manager().RegisterNotifications()));
+    Local().ScheduleLocalNotification({.id = 1, .delay = 30, .title = "Late"});
+    Local().ScheduleLocalNotification({.id = 2, .delay = 4, .title = "Early"});
+    RunFor(3);
+    EXPECT_THAT(screens.notices, IsEmpty());
+    RunFor(2);
+    EXPECT_THAT(screens.notices, ElementsAre("Early "));
+    time.Advance(60);
+    RunFor(1);
+    EXPECT_THAT(screens.notices, ElementsAre("Early ", "Late "));
+}
+
 TEST_F(NotificationManagerTest, ARefusalCanBeTakenBackInTheSystemsSettings) {
     screens.answer = "Deny";
     Open();

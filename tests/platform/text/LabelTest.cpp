@@ -74,3 +74,26 @@ TEST_F(LabelTest, RevealsByCodePointWithoutCountingTags) {
 }
 
 } // namespace
+
+TEST_F(LabelTest, ATextThatChangesIsSetAgainInItsOwnStorageAndAsIfAfresh) {
+    const TextStyle style{.minSize = 20, .wrap = true, .ellipsis = true};
+    const std::string texts[] = {"A long case of a missing key, which wraps and shrinks and is cut short at its end",
+                                 "<b>0:59</b>", "1:00", "<color=#ff0000>Достопримечательность</color>", "0:58"};
+    Label& label = MakeLabel(texts[0], {400, 130}, style);
+    const PlacedGlyph* storage = label.Layout().glyphs.data();
+    for (const std::string& text : texts) {
+        label.SetText(text);
+        const TextLayout& again = label.Layout();
+        const TextLayout& fresh = MakeLabel(text, {400, 130}, style).Layout();
+        EXPECT_EQ(again.glyphs.data(), storage) << text;
+        EXPECT_EQ(again.bounds, fresh.bounds) << text;
+        EXPECT_EQ(again.fontSize, fresh.fontSize) << text;
+        EXPECT_EQ(again.lineCount, fresh.lineCount) << text;
+        EXPECT_EQ(again.overflows, fresh.overflows) << text;
+        ASSERT_EQ(again.glyphs.size(), fresh.glyphs.size()) << text;
+        for (std::size_t index = 0; index < fresh.glyphs.size(); ++index) {
+            EXPECT_EQ(again.glyphs[index].corners, fresh.glyphs[index].corners) << text;
+            EXPECT_EQ(again.glyphs[index].color, fresh.glyphs[index].color) << text;
+        }
+    }
+}

@@ -1,6 +1,6 @@
 #include "platform/local/notifications/LocalNotificationCentre.h"
 
-#include "platform/async/Wait.h"
+#include "platform/async/FrameLoop.h"
 
 namespace Platform {
 
@@ -9,13 +9,12 @@ namespace {
 constexpr const char* PermissionFact = "notificationPermission";
 constexpr const char* Allow = "Allow";
 constexpr const char* Deny = "Deny";
-constexpr double CheckSeconds = 1;
 
 } // namespace
 
 LocalNotificationCentre::LocalNotificationCentre(StandInContext& context)
     : StandIn(context, ServiceNames::Notifications) {
-    DeliverWhenDue().Forget();
+    FrameLoop::Get().On(Phase::Update).Subscribe(*this, [this] { DeliverWhenDue(); });
 }
 
 Task<bool> LocalNotificationCentre::AskPermission(std::string title) {
@@ -59,16 +58,19 @@ void LocalNotificationCentre::Schedule(const SystemNotification& notification) {
                         {"fireTime", notification.fireTime.Format()}});
     database.Run("REPLACE INTO notifications VALUES (?, ?, ?, ?, 0)",
                  {notification.id, notification.title, notification.text, notification.fireTime.ToUtc().Ticks()});
+    FindNextDue();
 }
 
 void LocalNotificationCentre::Cancel(int id) {
     Record("Cancel", {{"id", id}});
     database.Run("DELETE FROM notifications WHERE id = ?", {id});
+    FindNextDue();
 }
 
 void LocalNotificationCentre::CancelAllScheduled() {
     Record("CancelAllScheduled");
     database.Run("DELETE FROM notifications WHERE NOT shown");
+    FindNextDue();
 }
 
 void LocalNotificationCentre::CancelAllShown() {
@@ -76,14 +78,20 @@ void LocalNotificationCentre::CancelAllShown() {
     database.Run("DELETE FROM notifications WHERE shown");
 }
 
-Task<> LocalNotificationCentre::DeliverWhenDue() {
-    // What fell due while the game was not running is old news.
-    co_await NextFrame();
-    Deliver(false);
-    while (true) {
-        co_await Delay(CheckSeconds, Clock::Unscaled);
+void LocalNotificationCentre::DeliverWhenDue() {
+    // What fell due while the game was not running is old news. After that, the table is read only when something is
+    // due, so that a frame in which nothing is costs a comparison.
+    if (!hasCaughtUp) {
+        hasCaughtUp = true;
+        Deliver(false);
+    } else if (nextDue && DateTime::UtcNow().Ticks() >= *nextDue) {
         Deliver(Permission() == NotificationPermission::Allowed);
     }
+}
+
+void LocalNotificationCentre::FindNextDue() {
+    const auto first = database.Run("SELECT due FROM notifications WHERE NOT shown ORDER BY due LIMIT 1");
+    nextDue = first.empty() ? std::nullopt : std::optional(first.front().Integer(0));
 }
 
 void LocalNotificationCentre::Deliver(bool announce) {
@@ -101,6 +109,7 @@ void LocalNotificationCentre::Deliver(bool announce) {
             context.desktop->RequestAttention();
         }
     }
+    FindNextDue();
 }
 
 } // namespace Platform

@@ -25,10 +25,14 @@ public:
 
 private:
     Task<bool> AskPermission(std::string title);
-    Task<> DeliverWhenDue();
+    void DeliverWhenDue();
+    void FindNextDue();
     void Deliver(bool announce);
 
     bool isAsking = false;
+    bool hasCaughtUp = false;
+    /// In ticks, of the earliest that has not been shown.
+    std::optional<std::int64_t> nextDue;
 };
 
 } // namespace Platform
