@@ -10,6 +10,9 @@ namespace Platform {
 struct TextureOptions {
     /// Keeps the picture smooth when it is drawn small. Turn it off for one that changes often.
     bool mipmaps = true;
+    /// Keeps only the alpha on the device, in a quarter of the memory, and reads the colour as black: for a picture
+    /// whose alpha is all that is drawn from it.
+    bool alphaOnly = false;
 };
 
 /// A picture that can be drawn. It lives in memory and reaches the graphics device only when it is first drawn.

@@ -23,7 +23,8 @@ SpriteFrame GlyphAtlas::Place(const Bitmap& field) {
         shelfHeight = 0;
     }
     if (!page || cursor.y + field.Height() > PageSize) {
-        page = std::make_shared<Texture>(Bitmap(PageSize, PageSize), TextureOptions{.mipmaps = false});
+        page =
+            std::make_shared<Texture>(Bitmap(PageSize, PageSize), TextureOptions{.mipmaps = false, .alphaOnly = true});
         cursor = {0, 0};
         shelfHeight = 0;
     }
