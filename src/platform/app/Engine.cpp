@@ -7,6 +7,9 @@ namespace {
 
 /// Blocks from this size on are mapped on their own, and so given back whole when freed.
 constexpr int MappedBytes = 128 << 10;
+/// Pools that the threads share. Each thread that meets a busy pool would otherwise get one of its own, and the
+/// graphics driver and the workers are dozens of threads, each keeping what it freed.
+constexpr int AllocatorPools = 4;
 
 } // namespace
 
@@ -20,6 +23,7 @@ Engine::Engine(const EngineOptions& options, const TimeSource& time)
     // Pictures are unpacked on many threads and freed on another. Left to itself, the allocator soon keeps such
     // blocks in its pools rather than mapping them, and those pools only grow from one scene to the next.
     mallopt(M_MMAP_THRESHOLD, MappedBytes);
+    mallopt(M_ARENA_MAX, AllocatorPools);
     standIns.BindInto(services);
     loop.Leaving().Subscribe(*this, [this] { preferences.CatchUp(); });
 }

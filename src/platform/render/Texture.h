@@ -30,7 +30,7 @@ public:
     virtual Bitmap ToBitmap() const { return pixels; }
     /// The pixels, for writing now: the change shows at the next draw. Their size must stay.
     Bitmap& Edit() {
-        ++revision;
+        MarkEdited();
         return pixels;
     }
 
@@ -38,8 +38,11 @@ public:
     std::uint64_t Revision() const { return revision; }
 
 protected:
-    /// A texture with no pixels in memory.
+    /// A texture without a Bitmap: it keeps no pixels in memory, or keeps them in a form of its own.
     Texture(int width, int height) : width(width), height(height), options{.mipmaps = false} {}
+
+    /// For a kind that keeps its pixels in its own way: they have changed.
+    void MarkEdited() { ++revision; }
 
 private:
     int width = 0;

@@ -23,15 +23,16 @@ SpriteFrame GlyphAtlas::Place(const Bitmap& field) {
         shelfHeight = 0;
     }
     if (!page || cursor.y + field.Height() > PageSize) {
-        page = std::make_shared<Texture>(Bitmap(PageSize, PageSize), TextureOptions{.mipmaps = false});
+        page = std::make_shared<AlphaTexture>(PageSize, PageSize);
         cursor = {0, 0};
         shelfHeight = 0;
     }
 
-    Bitmap& pixels = page->Edit();
-    const size_t width = field.Width();
+    const std::span<std::uint8_t> alpha = page->EditAlpha();
     for (int row = 0; row < field.Height(); ++row) {
-        std::ranges::copy(field.Pixels().subspan(row * width, width), &pixels.At(cursor.x, cursor.y + row));
+        for (int column = 0; column < field.Width(); ++column) {
+            alpha[static_cast<std::size_t>(cursor.y + row) * PageSize + cursor.x + column] = field.At(column, row).a;
+        }
     }
     const Vec2 corner(cursor);
     const Vec2 size(field.Width(), field.Height());

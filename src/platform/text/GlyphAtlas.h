@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/AlphaTexture.h"
 #include "platform/render/Sprite.h"
 
 #include <map>
@@ -18,7 +19,7 @@ private:
     SpriteFrame Place(const Bitmap& field);
 
     std::map<std::pair<const Font*, unsigned>, Sprite> glyphs;
-    TexturePtr page;
+    std::shared_ptr<AlphaTexture> page;
     glm::ivec2 cursor{0, 0};
     int shelfHeight = 0;
 };

@@ -1,6 +1,7 @@
 #include "support/DrawingTest.h"
 
 using namespace Platform;
+using Testing::IsColor;
 
 namespace {
 
@@ -38,6 +39,23 @@ TEST_F(CanvasDrawingTest, FillsMasksAndGroupsDecideWhatShows) {
         canvas.Destroy();
         RunFrames();
     }
+}
+
+TEST_F(CanvasDrawingTest, DrawsTextAndItsOutlineFromTheGlyphsField) {
+    StartContent();
+    AddCamera().SetBackground(Color::Black());
+    Make(R"({"Canvas": {"referenceHeight": 100}, "children": [{"size": [200, 100], "Label": {"text": "I", "size": 80,
+        "color": "#ffffff", "outline": 8, "outlineColor": "#ff0000", "align": "Center", "verticalAlign": "Middle"}}]})");
+    const Bitmap shot = renderer.Screenshot();
+    // Across the middle of the letter's stem: the background, the outline, the stem, the outline, the background.
+    const auto across = [&](int column) { return shot.At(column, 50); };
+    EXPECT_THAT(across(80), IsColor(0, 0, 0));
+    EXPECT_THAT(across(90), IsColor(255, 0, 0));
+    EXPECT_THAT(across(99), IsColor(255, 255, 255));
+    EXPECT_THAT(across(108), IsColor(255, 0, 0));
+    EXPECT_THAT(across(119), IsColor(0, 0, 0));
+    // The serifs are wider than the stem.
+    EXPECT_THAT(shot.At(90, 25), IsColor(255, 255, 255));
 }
 
 } // namespace

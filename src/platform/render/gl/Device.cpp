@@ -1,5 +1,7 @@
 #include "platform/render/gl/Device.h"
 
+#include "platform/render/AlphaTexture.h"
+
 #include <array>
 #include <cstddef>
 
@@ -46,6 +48,18 @@ Rect MaskedArea(std::span<const Batcher::Call> calls, MaskId mask) {
         }
     }
     return Rect::FromCorners(glm::floor(area->Min()), glm::ceil(area->Max()));
+}
+
+/// Into the bound texture, one byte a texel, sampled as black with that alpha.
+void UploadAlpha(const AlphaTexture& texture) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ZERO);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 texture.Alpha().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 } // namespace
@@ -225,8 +239,12 @@ void Device::Upload(const Texture& texture, Resident& resident) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.mipmaps ? Mipmaps::Levels - 1 : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().Pixels().data());
+    if (const auto* alpha = dynamic_cast<const AlphaTexture*>(&texture)) {
+        UploadAlpha(*alpha);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().Pixels().data());
+    }
     if (options.mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
