@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/async/Task.h"
 #include "platform/render/Graphic.h"
 
 namespace Platform {
+
+class PackedTexture;
 
 enum class ImageType {
     Sliced, ///< Keeps the sprite's border, if it has one, and stretches the rest.
@@ -56,5 +59,11 @@ private:
     float fillAmount = 1;
     bool fillReversed = false;
 };
+
+/// Starts unpacking, on the worker threads, the packed pictures that the images and sprite renderers under `root` show,
+/// whether active or not, so that the frame that first shows them has only to upload them. Gives those pictures.
+std::vector<std::shared_ptr<const PackedTexture>> UnpackPicturesAhead(Node& root);
+/// The same for one sprite that is about to be shown, ending as PackedTexture::AwaitUnpacked does.
+Task<> UnpackAhead(SpritePtr sprite);
 
 } // namespace Platform

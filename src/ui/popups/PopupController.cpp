@@ -2,8 +2,10 @@
 
 #include "content/assets/IAssetLoader.h"
 #include "core/util/PelvantoLogger.h"
+#include "platform/render/PackedTexture.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "ui/popups/PopupConfig.h"
 
 #include <ranges>
@@ -120,6 +122,7 @@ Task<Ref<IPopup>> PopupController::PreloadPopup(std::string key) {
     if (!popup) {
         popup = co_await Create(key);
         popup->SetActive(false);
+        UnpackPicturesAhead(popup.As<Component>()->GetNode());
     }
     AddToCache(popup);
     co_return popup;
@@ -226,6 +229,8 @@ Task<> PopupController::Show(PopupData data, PopupArgs args) {
     {
         const Finally shielded = RaiseShield();
         co_await popup->OnOpening(args);
+        // So that the frame that shows it is not held up by unpacking what it shows.
+        co_await PackedTexture::AwaitUnpacked(UnpackPicturesAhead(popup.As<Component>()->GetNode()));
     }
     if (stillOpening()) {
         popup->SetActive(true);

@@ -1,9 +1,12 @@
 #include "bake/atlas/AtlasPacker.h"
 #include "platform/assets/SpriteSheet.h"
+#include "platform/render/PackedTexture.h"
 #include "platform/render/gl/ShelfPacker.h"
+#include "platform/ui/Image.h"
 #include "support/DrawingTest.h"
 
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -96,6 +99,39 @@ TEST_F(BatchingTest, APictureIsAveragedWhenSmallAndSharpensAsItGrows) {
     shown[0].pixels = {0, 0, 640, 640};
     EXPECT_THAT(renderer.Screenshot().At(40, 50), IsColor(255, 255, 255));
     EXPECT_THAT(renderer.Screenshot().At(41, 50), IsColor(0, 0, 0));
+}
+
+TEST_F(BatchingTest, APictureUnpackedAheadLooksAsOneUnpackedWhenDrawnAndIsLetGo) {
+    Raster stripes(640, 640);
+    for (std::size_t index = 0; index < stripes.Pixels().size(); index += 3) {
+        stripes.Pixels()[index] = White;
+    }
+    // Small, from the levels unpacked ahead; and large, which needs the full size as well.
+    for (const float side : {85.0F, 640.0F}) {
+        const SpritePtr ahead = Packed(stripes);
+        const auto texture = std::dynamic_pointer_cast<const PackedTexture>(ahead->GetTexture());
+        Node& hidden = world.Scene().AddChild("Hidden");
+        hidden.Add<SpriteRenderer>().SetSprite(ahead);
+        hidden.SetActive(false);
+        EXPECT_EQ(UnpackPicturesAhead(world.Scene()).front(), texture);
+        for (int tries = 0; texture->IsUnpackingAhead() && tries < 1000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(texture->IsUnpackedAhead());
+
+        shown = {{Packed(stripes), {0, 0, side, side}}};
+        const Bitmap unpackedNow = renderer.Screenshot();
+        shown[0].sprite = ahead;
+        const Bitmap unpackedAhead = renderer.Screenshot();
+        EXPECT_TRUE(std::ranges::equal(unpackedAhead.Pixels(), unpackedNow.Pixels())) << side;
+        EXPECT_FALSE(texture->IsUnpackedAhead());
+
+        // What the device holds is not unpacked again.
+        PackedTexture::UnpackAhead(texture);
+        EXPECT_FALSE(texture->IsUnpackedAhead());
+        hidden.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(BatchingTest, MoreSpritesThanThePageHoldsAreAllShownInTurnAndAtOnce) {
