@@ -36,10 +36,11 @@ public:
     /// What was unpacked ahead, waiting for it if it is under way. Empty when nothing was asked for, when it is not
     /// begun (and will not be now), or when it failed; the caller then unpacks it itself.
     Levels TakeUnpacked() const;
-    /// Ends once none of them is being unpacked ahead any more: in the same frame when none is, else in a later one.
-    /// On a virtual clock it does not wait; the device then finishes what is under way, or unpacks the rest itself.
+    /// Ends once none of them is being unpacked ahead any more: in the same frame when none is, else in a later one,
+    /// and at the latest after a fraction of a second. On a virtual clock it does not wait. The device finishes what is
+    /// under way then, and unpacks the rest itself.
     static Task<> AwaitUnpacked(std::vector<std::shared_ptr<const PackedTexture>> textures);
-    /// Kept by the devices that hold a copy of it, for which nothing is unpacked ahead.
+    /// The devices count the copies that they hold of it; nothing is unpacked ahead while one does.
     void CountCopies(int change) const { copies.fetch_add(change, std::memory_order_relaxed); }
     /// Lets go of what was unpacked ahead, or of the plan to, unless that is under way.
     void DropUnpacked() const;

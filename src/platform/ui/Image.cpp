@@ -141,8 +141,16 @@ std::vector<std::shared_ptr<const PackedTexture>> UnpackPicturesAhead(Node& root
             pictures.push_back(std::move(packed));
         }
     };
-    root.ForEachInChildren<Image>([&](const Image& image) { unpack(image.GetSprite()); }, true);
-    root.ForEachInChildren<SpriteRenderer>([&](const SpriteRenderer& renderer) { unpack(renderer.GetSprite()); }, true);
+    root.ForEachInChildren<Image>([&](const Image& image) {
+        if (image.IsEnabled()) {
+            unpack(image.GetSprite());
+        }
+    });
+    root.ForEachInChildren<SpriteRenderer>([&](const SpriteRenderer& renderer) {
+        if (renderer.IsEnabled()) {
+            unpack(renderer.GetSprite());
+        }
+    });
     return pictures;
 }
 

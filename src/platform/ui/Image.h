@@ -60,10 +60,12 @@ private:
     bool fillReversed = false;
 };
 
-/// Starts unpacking, on the worker threads, the packed pictures that the images and sprite renderers under `root` show,
-/// whether active or not, so that the frame that first shows them has only to upload them. Gives those pictures.
+/// Starts unpacking, on the worker threads, the packed pictures that the enabled images and sprite renderers under
+/// `root` would show once it is switched on, so that the frame that first shows them has only to upload them. Gives
+/// those pictures, which keep what is unpacked until they are drawn or it is dropped.
 std::vector<std::shared_ptr<const PackedTexture>> UnpackPicturesAhead(Node& root);
-/// The same for one sprite that is about to be shown, ending as PackedTexture::AwaitUnpacked does.
+/// The same for one sprite that is about to be shown, ending as PackedTexture::AwaitUnpacked does. What is unpacked is
+/// kept until it is drawn.
 Task<> UnpackAhead(SpritePtr sprite);
 
 } // namespace Platform

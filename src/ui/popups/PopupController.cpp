@@ -122,7 +122,6 @@ Task<Ref<IPopup>> PopupController::PreloadPopup(std::string key) {
     if (!popup) {
         popup = co_await Create(key);
         popup->SetActive(false);
-        UnpackPicturesAhead(popup.As<Component>()->GetNode());
     }
     AddToCache(popup);
     co_return popup;
@@ -226,11 +225,16 @@ Task<> PopupController::Show(PopupData data, PopupArgs args) {
     const Ref<IPopup> popup = data.activePopup;
     const auto stillOpening = [&popup] { return popup->State() == PopupState::Opening; };
 
+    // Its pictures are unpacked on the worker threads before it is shown, rather than in the frame that shows it; and
+    // what it has not drawn by the end of its opening is let go. Doing so as it is preloaded would keep them all in
+    // memory for popups that may never open.
+    std::vector<std::shared_ptr<const PackedTexture>> pictures;
+    const Finally letGo([&pictures] { std::ranges::for_each(pictures, &PackedTexture::DropUnpacked); });
     {
         const Finally shielded = RaiseShield();
         co_await popup->OnOpening(args);
-        // So that the frame that shows it is not held up by unpacking what it shows.
-        co_await PackedTexture::AwaitUnpacked(UnpackPicturesAhead(popup.As<Component>()->GetNode()));
+        pictures = UnpackPicturesAhead(popup.As<Component>()->GetNode());
+        co_await PackedTexture::AwaitUnpacked(pictures);
     }
     if (stillOpening()) {
         popup->SetActive(true);

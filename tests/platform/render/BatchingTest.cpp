@@ -113,7 +113,7 @@ TEST_F(BatchingTest, APictureUnpackedAheadLooksAsOneUnpackedWhenDrawnAndIsLetGo)
         Node& hidden = world.Scene().AddChild("Hidden");
         hidden.Add<SpriteRenderer>().SetSprite(ahead);
         hidden.SetActive(false);
-        EXPECT_EQ(UnpackPicturesAhead(world.Scene()).front(), texture);
+        EXPECT_EQ(UnpackPicturesAhead(hidden), std::vector{texture});
         for (int tries = 0; texture->IsUnpackingAhead() && tries < 1000; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

@@ -19,7 +19,7 @@ constexpr int Coarsest = Mipmaps::Levels - 1;
 constexpr std::size_t SpareBytes = 24 << 20;
 /// A picture on the page that was drawn this many frames ago or less keeps its place, and one that finds no room gets a
 /// texture of its own: what goes in and out of sight from frame to frame would otherwise be unpacked again each time.
-constexpr std::int64_t PageTenancyFrames = 30;
+constexpr std::int64_t PageTenancyFrames = 4;
 /// Unpacked at once, at full size: enough to keep every core busy.
 constexpr std::size_t PixelsPerRound = 4 << 20;
 
