@@ -17,8 +17,9 @@ constexpr int UsualLevel = 1;
 constexpr int Coarsest = Mipmaps::Levels - 1;
 /// How much may be kept, besides the page, of what is not being drawn.
 constexpr std::size_t SpareBytes = 24 << 20;
-/// A picture on the page that was drawn this many frames ago or less keeps its place, and one that finds no room gets a
-/// texture of its own: what goes in and out of sight from frame to frame would otherwise be unpacked again each time.
+/// A picture on the page that was drawn within this many frames of the loop keeps its place, and one that finds no room
+/// gets a texture of its own: what goes in and out of sight from frame to frame would otherwise be unpacked again each
+/// time. Frames that are not drawn count too, so a scene that has gone makes room even when none is drawn between.
 constexpr std::int64_t PageTenancyFrames = 4;
 /// Unpacked at once, at full size: enough to keep every core busy.
 constexpr std::size_t PixelsPerRound = 4 << 20;
@@ -88,7 +89,9 @@ SpriteCache::~SpriteCache() {
 void SpriteCache::BeginFrame(bool refineLater) {
     ++frame;
     // The worker threads belong to the frame loop, which a drawing of its own may lack.
-    this->refineLater = refineLater && FrameLoop::Find() != nullptr;
+    const FrameLoop* loop = FrameLoop::Find();
+    this->refineLater = refineLater && loop != nullptr;
+    loopFrame = loop != nullptr ? loop->FrameCount() : frame;
     for (auto each = entries.begin(); each != entries.end();) {
         if (each->second.source.expired()) {
             LeavePage(each->second);
@@ -108,6 +111,7 @@ SpriteCache::Entry& SpriteCache::Find(const std::shared_ptr<const PackedTexture>
         texture->DropUnpacked();
     }
     found->second.lastUse = frame;
+    found->second.lastLoopUse = loopFrame;
     return found->second;
 }
 
@@ -284,14 +288,17 @@ void SpriteCache::TrimOwnTextures() {
         }
         return bytes;
     };
-    while (spareBytes() > SpareBytes && DropOldest([](const Entry& entry) { return entry.ownBytes > 0; }, 1)) {
+    while (spareBytes() > SpareBytes && DropOldest([](const Entry& entry) { return entry.ownBytes > 0; }, 0)) {
     }
 }
 
-bool SpriteCache::DropOldest(bool (*holds)(const Entry&), std::int64_t minimumAge) {
-    const auto age = [&](const auto& each) { return holds(each.second) ? frame - each.second.lastUse : 0; };
+bool SpriteCache::DropOldest(bool (*holds)(const Entry&), std::int64_t restingFrames) {
+    const auto age = [&](const auto& each) {
+        const Entry& entry = each.second;
+        return holds(entry) && loopFrame - entry.lastLoopUse >= restingFrames ? frame - entry.lastUse : 0;
+    };
     const auto oldest = std::ranges::max_element(entries, {}, age);
-    if (oldest == entries.end() || age(*oldest) < std::max<std::int64_t>(minimumAge, 1)) {
+    if (oldest == entries.end() || age(*oldest) == 0) {
         return false;
     }
     Forget(oldest->second);

@@ -40,6 +40,8 @@ public:
         /// The finer levels that are wanted are being unpacked in the background.
         bool refining = false;
         std::int64_t lastUse = 0;
+        /// The same on the frame loop's count, which goes on when frames are not drawn.
+        std::int64_t lastLoopUse = 0;
         std::size_t ownBytes = 0;
     };
 
@@ -72,9 +74,9 @@ private:
     void Upload(Entry& entry, int level, glm::ivec2 size, std::span<const Unpacked> strips);
     std::optional<glm::ivec2> MakeRoomOnPage(glm::ivec2 size);
     void TrimOwnTextures();
-    /// Drops the entry not drawn for longest that `holds` what is needed, if it has not been drawn for `minimumAge`
-    /// frames; false when there is none such.
-    bool DropOldest(bool (*holds)(const Entry&), std::int64_t minimumAge);
+    /// Drops the entry not drawn for longest that `holds` what is needed, unless it was drawn in this frame or in the
+    /// last `restingFrames` of the frame loop; false when there is none such.
+    bool DropOldest(bool (*holds)(const Entry&), std::int64_t restingFrames);
     /// Before it is dropped.
     void Forget(const Entry& entry);
     void LeavePage(const Entry& entry);
@@ -85,6 +87,7 @@ private:
     std::vector<Entry*> queue;
     std::vector<std::shared_ptr<Refinement>> refinements;
     std::int64_t frame = 0;
+    std::int64_t loopFrame = 0;
     bool refineLater = false;
 };
 
