@@ -134,6 +134,31 @@ TEST_F(BatchingTest, APictureUnpackedAheadLooksAsOneUnpackedWhenDrawnAndIsLetGo)
     }
 }
 
+TEST_F(BatchingTest, PicturesShownInTurnFromFrameToFrameKeepTheirCopiesWhenThePageIsFull) {
+    // Each set alone nearly fills the shared page.
+    std::array<std::vector<Shown>, 2> sets;
+    for (std::uint8_t index = 0; index < 24; ++index) {
+        const Raster picture(500, 500, {.blue = static_cast<std::uint8_t>(index * 10), .alpha = 255});
+        sets.at(index % 2).push_back({Packed(picture), {index / 2 * 10.0F, 0, 500, 500}});
+    }
+    const auto isHeld = [](const Shown& shown) {
+        const auto texture = std::dynamic_pointer_cast<const PackedTexture>(shown.sprite->GetTexture());
+        // Nothing is unpacked ahead for a picture that the device holds.
+        PackedTexture::UnpackAhead(texture);
+        const bool held = !texture->IsUnpackedAhead();
+        texture->DropUnpacked();
+        return held;
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        shown = sets.at(frame % 2);
+        const Bitmap seen = renderer.Screenshot();
+        EXPECT_THAT(seen.At(5, 50), IsColor(0, 0, frame % 2 * 10)) << frame;
+        RunFrames();
+    }
+    EXPECT_TRUE(std::ranges::all_of(sets[0], isHeld));
+    EXPECT_TRUE(std::ranges::all_of(sets[1], isHeld));
+}
+
 TEST_F(BatchingTest, MoreSpritesThanThePageHoldsAreAllShownInTurnAndAtOnce) {
     std::vector<Shown> all;
     for (std::uint8_t index = 0; index < 20; ++index) {
