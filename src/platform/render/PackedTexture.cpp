@@ -1,11 +1,17 @@
 #include "platform/render/PackedTexture.h"
 
+#include "platform/async/FrameLoop.h"
+#include "platform/async/WorkerPool.h"
+
 #include <webp/decode.h>
 
 #include <stdexcept>
 
 namespace Platform {
 namespace {
+
+/// When the worker threads are busy with other things, the device unpacks the rest itself after this.
+constexpr double LongestWaitSeconds = 0.3;
 
 glm::ivec2 SizeOf(const std::vector<std::string>& strips) {
     glm::ivec2 whole(0);
@@ -37,6 +43,78 @@ Bitmap PackedTexture::ToBitmap() const {
         next = std::ranges::copy(strip.Pixels(), next).out;
     }
     return whole;
+}
+
+void PackedTexture::UnpackAhead(const std::shared_ptr<const PackedTexture>& texture) {
+    const std::scoped_lock lock(texture->aheadMutex);
+    if (texture->ahead == Ahead::None && texture->copies.load(std::memory_order_relaxed) == 0) {
+        texture->ahead = Ahead::Queued;
+        texture->holdsAhead = true;
+        FrameLoop::Get().Workers().Add([weak = std::weak_ptr(texture)] {
+            if (const auto alive = weak.lock()) {
+                alive->RunAhead();
+            }
+        });
+    }
+}
+
+void PackedTexture::RunAhead() const {
+    {
+        const std::scoped_lock lock(aheadMutex);
+        if (ahead != Ahead::Queued) {
+            return;
+        }
+        ahead = Ahead::Running;
+    }
+    Levels levels(strips.size());
+    try {
+        for (std::size_t index = 0; index < strips.size(); ++index) {
+            levels[index][AheadLevel] = Mipmaps::Halve(DecodeStrip(index));
+            for (int level = AheadLevel + 1; level < Mipmaps::Levels; ++level) {
+                levels[index][level] = Mipmaps::Halve(levels[index][level - 1]);
+            }
+        }
+    } catch (const std::runtime_error&) {
+        // The device finds the damage again, and reports it.
+        levels.clear();
+    }
+    const std::scoped_lock lock(aheadMutex);
+    unpacked = std::move(levels);
+    ahead = Ahead::Done;
+    aheadDone.notify_all();
+}
+
+bool PackedTexture::IsUnpackingAhead() const {
+    const std::scoped_lock lock(aheadMutex);
+    return ahead == Ahead::Queued || ahead == Ahead::Running;
+}
+
+Task<> PackedTexture::AwaitUnpacked(std::vector<std::shared_ptr<const PackedTexture>> textures) {
+    // On a virtual clock nothing waits for the worker threads, so that a run goes the same however fast they are.
+    const TimeSource& time = FrameLoop::Get().GetTimeSource();
+    const double until = time.Seconds() + LongestWaitSeconds;
+    while (!time.IsVirtual() && time.Seconds() < until &&
+           std::ranges::any_of(textures, &PackedTexture::IsUnpackingAhead)) {
+        co_await NextFrame();
+    }
+}
+
+void PackedTexture::DropUnpacked() const {
+    const std::scoped_lock lock(aheadMutex);
+    if (ahead != Ahead::Running) {
+        ahead = Ahead::None;
+        holdsAhead = false;
+        unpacked.clear();
+    }
+}
+
+PackedTexture::Levels PackedTexture::TakeUnpacked() const {
+    std::unique_lock lock(aheadMutex);
+    aheadDone.wait(lock, [this] { return ahead != Ahead::Running; });
+    // One that is queued now finds nothing to do.
+    ahead = Ahead::None;
+    holdsAhead = false;
+    return std::exchange(unpacked, {});
 }
 
 } // namespace Platform

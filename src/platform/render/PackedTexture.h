@@ -1,6 +1,13 @@
 #pragma once
 
+#include "platform/async/Task.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gl/Mipmaps.h"
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace Platform {
 
@@ -18,10 +25,44 @@ public:
     Bitmap DecodeStrip(std::size_t index) const { return Bitmap::Decode(strips.at(index)); }
     Bitmap ToBitmap() const override;
 
+    /// Each strip's levels, from half size down.
+    using Levels = std::vector<std::array<Bitmap, Mipmaps::Levels>>;
+    /// The finest level that is unpacked ahead: the one that the device makes first.
+    static constexpr int AheadLevel = 1;
+
+    /// Decodes and halves it on a worker thread and keeps that until it is taken, so that the frame that first draws
+    /// it has only to upload it.
+    static void UnpackAhead(const std::shared_ptr<const PackedTexture>& texture);
+    /// What was unpacked ahead, waiting for it if it is under way. Empty when nothing was asked for, when it is not
+    /// begun (and will not be now), or when it failed; the caller then unpacks it itself.
+    Levels TakeUnpacked() const;
+    /// Ends once none of them is being unpacked ahead any more: in the same frame when none is, else in a later one,
+    /// and at the latest after a fraction of a second. On a virtual clock it does not wait. The device finishes what is
+    /// under way then, and unpacks the rest itself.
+    static Task<> AwaitUnpacked(std::vector<std::shared_ptr<const PackedTexture>> textures);
+    /// The devices count the copies that they hold of it; nothing is unpacked ahead while one does.
+    void CountCopies(int change) const { copies.fetch_add(change, std::memory_order_relaxed); }
+    /// Lets go of what was unpacked ahead, or of the plan to, unless that is under way.
+    void DropUnpacked() const;
+    /// Whether a worker thread has yet to finish it.
+    bool IsUnpackingAhead() const;
+    /// Whether there is something to take, or will be. Cheap.
+    bool IsUnpackedAhead() const { return holdsAhead.load(std::memory_order_relaxed); }
+
 private:
     PackedTexture(glm::ivec2 size, std::vector<std::string>& taken);
 
+    enum class Ahead { None, Queued, Running, Done };
+
+    void RunAhead() const;
+
     std::vector<std::string> strips;
+    mutable std::mutex aheadMutex;
+    mutable std::condition_variable aheadDone;
+    mutable Ahead ahead = Ahead::None;
+    mutable Levels unpacked;
+    mutable std::atomic<bool> holdsAhead = false;
+    mutable std::atomic<int> copies = 0;
 };
 
 } // namespace Platform

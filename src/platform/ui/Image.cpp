@@ -1,6 +1,8 @@
 #include "platform/ui/Image.h"
 
 #include "platform/assets/AssetFields.h"
+#include "platform/render/PackedTexture.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include <numbers>
 
@@ -129,6 +131,34 @@ void Image::EmitPart(DrawList& list, const Rect& rect, const Rect& part, Color s
 
 Vertex Image::VertexAt(const Rect& rect, Vec2 fraction, Color shade) const {
     return {Vec3(rect.At(fraction), 0), sprite ? sprite->Uv(fraction) : Vec2{}, shade};
+}
+
+std::vector<std::shared_ptr<const PackedTexture>> UnpackPicturesAhead(Node& root) {
+    std::vector<std::shared_ptr<const PackedTexture>> pictures;
+    const auto unpack = [&pictures](const SpritePtr& sprite) {
+        if (auto packed = std::dynamic_pointer_cast<const PackedTexture>(sprite ? sprite->GetTexture() : nullptr)) {
+            PackedTexture::UnpackAhead(packed);
+            pictures.push_back(std::move(packed));
+        }
+    };
+    root.ForEachInChildren<Image>([&](const Image& image) {
+        if (image.IsEnabled()) {
+            unpack(image.GetSprite());
+        }
+    });
+    root.ForEachInChildren<SpriteRenderer>([&](const SpriteRenderer& renderer) {
+        if (renderer.IsEnabled()) {
+            unpack(renderer.GetSprite());
+        }
+    });
+    return pictures;
+}
+
+Task<> UnpackAhead(SpritePtr sprite) {
+    if (auto packed = std::dynamic_pointer_cast<const PackedTexture>(sprite ? sprite->GetTexture() : nullptr)) {
+        PackedTexture::UnpackAhead(packed);
+        co_await PackedTexture::AwaitUnpacked({std::move(packed)});
+    }
 }
 
 } // namespace Platform

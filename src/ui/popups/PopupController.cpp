@@ -2,8 +2,10 @@
 
 #include "content/assets/IAssetLoader.h"
 #include "core/util/PelvantoLogger.h"
+#include "platform/render/PackedTexture.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "ui/popups/PopupConfig.h"
 
 #include <ranges>
@@ -223,9 +225,16 @@ Task<> PopupController::Show(PopupData data, PopupArgs args) {
     const Ref<IPopup> popup = data.activePopup;
     const auto stillOpening = [&popup] { return popup->State() == PopupState::Opening; };
 
+    // Its pictures are unpacked on the worker threads before it is shown, rather than in the frame that shows it; and
+    // what it has not drawn by the end of its opening is let go. Doing so as it is preloaded would keep them all in
+    // memory for popups that may never open.
+    std::vector<std::shared_ptr<const PackedTexture>> pictures;
+    const Finally letGo([&pictures] { std::ranges::for_each(pictures, &PackedTexture::DropUnpacked); });
     {
         const Finally shielded = RaiseShield();
         co_await popup->OnOpening(args);
+        pictures = UnpackPicturesAhead(popup.As<Component>()->GetNode());
+        co_await PackedTexture::AwaitUnpacked(pictures);
     }
     if (stillOpening()) {
         popup->SetActive(true);

@@ -1,9 +1,12 @@
 #include "bake/atlas/AtlasPacker.h"
 #include "platform/assets/SpriteSheet.h"
+#include "platform/render/PackedTexture.h"
 #include "platform/render/gl/ShelfPacker.h"
+#include "platform/ui/Image.h"
 #include "support/DrawingTest.h"
 
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -96,6 +99,64 @@ TEST_F(BatchingTest, APictureIsAveragedWhenSmallAndSharpensAsItGrows) {
     shown[0].pixels = {0, 0, 640, 640};
     EXPECT_THAT(renderer.Screenshot().At(40, 50), IsColor(255, 255, 255));
     EXPECT_THAT(renderer.Screenshot().At(41, 50), IsColor(0, 0, 0));
+}
+
+TEST_F(BatchingTest, APictureUnpackedAheadLooksAsOneUnpackedWhenDrawnAndIsLetGo) {
+    Raster stripes(640, 640);
+    for (std::size_t index = 0; index < stripes.Pixels().size(); index += 3) {
+        stripes.Pixels()[index] = White;
+    }
+    // Small, from the levels unpacked ahead; and large, which needs the full size as well.
+    for (const float side : {85.0F, 640.0F}) {
+        const SpritePtr ahead = Packed(stripes);
+        const auto texture = std::dynamic_pointer_cast<const PackedTexture>(ahead->GetTexture());
+        Node& hidden = world.Scene().AddChild("Hidden");
+        hidden.Add<SpriteRenderer>().SetSprite(ahead);
+        hidden.SetActive(false);
+        EXPECT_EQ(UnpackPicturesAhead(hidden), std::vector{texture});
+        for (int tries = 0; texture->IsUnpackingAhead() && tries < 1000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(texture->IsUnpackedAhead());
+
+        shown = {{Packed(stripes), {0, 0, side, side}}};
+        const Bitmap unpackedNow = renderer.Screenshot();
+        shown[0].sprite = ahead;
+        const Bitmap unpackedAhead = renderer.Screenshot();
+        EXPECT_TRUE(std::ranges::equal(unpackedAhead.Pixels(), unpackedNow.Pixels())) << side;
+        EXPECT_FALSE(texture->IsUnpackedAhead());
+
+        // What the device holds is not unpacked again.
+        PackedTexture::UnpackAhead(texture);
+        EXPECT_FALSE(texture->IsUnpackedAhead());
+        hidden.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(BatchingTest, PicturesShownInTurnFromFrameToFrameKeepTheirCopiesWhenThePageIsFull) {
+    // Each set alone nearly fills the shared page.
+    std::array<std::vector<Shown>, 2> sets;
+    for (std::uint8_t index = 0; index < 24; ++index) {
+        const Raster picture(500, 500, {.blue = static_cast<std::uint8_t>(index * 10), .alpha = 255});
+        sets.at(index % 2).push_back({Packed(picture), {index / 2 * 10.0F, 0, 500, 500}});
+    }
+    const auto isHeld = [](const Shown& shown) {
+        const auto texture = std::dynamic_pointer_cast<const PackedTexture>(shown.sprite->GetTexture());
+        // Nothing is unpacked ahead for a picture that the device holds.
+        PackedTexture::UnpackAhead(texture);
+        const bool held = !texture->IsUnpackedAhead();
+        texture->DropUnpacked();
+        return held;
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        shown = sets.at(frame % 2);
+        const Bitmap seen = renderer.Screenshot();
+        EXPECT_THAT(seen.At(5, 50), IsColor(0, 0, frame % 2 * 10)) << frame;
+        RunFrames();
+    }
+    EXPECT_TRUE(std::ranges::all_of(sets[0], isHeld));
+    EXPECT_TRUE(std::ranges::all_of(sets[1], isHeld));
 }
 
 TEST_F(BatchingTest, MoreSpritesThanThePageHoldsAreAllShownInTurnAndAtOnce) {

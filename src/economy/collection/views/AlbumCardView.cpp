@@ -89,7 +89,10 @@ void AlbumCardView::StopAnimation() {
 
 Task<> AlbumCardView::LoadSprite(Ref<Image> image, std::string atlas, std::string name) {
     try {
-        image->SetSprite(co_await assetLoader->LoadSprite(atlas, name));
+        SpritePtr sprite = co_await assetLoader->LoadSprite(atlas, name);
+        // Cards come in while the album opens, and would each hold up the frame that first shows them.
+        co_await UnpackAhead(sprite);
+        image->SetSprite(std::move(sprite));
         image->SetActive(true);
     } catch (const std::exception& failure) {
         PelvantoLogger::LogWarning(failure.what());

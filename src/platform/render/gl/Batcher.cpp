@@ -37,6 +37,11 @@ void Batcher::Arrange(const DrawList& list) {
         Split(list, batch);
     }
     sprites.Load();
+    for (Piece& piece : pieces) {
+        if (piece.sprite != nullptr) {
+            piece.level = std::clamp(piece.sprite->finest, piece.level, Mipmaps::Levels - 1);
+        }
+    }
 
     const std::span<const Piece> shown = occlusion.Trim(pieces);
     for (auto piece = shown.begin(); piece != shown.end();) {

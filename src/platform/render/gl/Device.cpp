@@ -96,7 +96,8 @@ Device::Target Device::TargetOf(const Surface& surface) {
 
 void Device::DrawFrame(std::span<const Pass> passes, const Target& target) {
     drawCalls = 0;
-    sprites.BeginFrame();
+    // A window shows the next frame soon after; a picture that is read back must be finished.
+    sprites.BeginFrame(target.framebuffer == 0);
     std::erase_if(textures, [](const auto& entry) { return entry.second.owner.expired(); });
     DrawPasses(passes, target, Black);
 }

@@ -1,8 +1,12 @@
 #include "platform/render/gl/SpriteCache.h"
 
+#include "platform/async/FrameLoop.h"
 #include "platform/async/Log.h"
 #include "platform/async/Parallel.h"
+#include "platform/async/WorkerPool.h"
 #include "platform/render/gl/Surface.h"
+
+#include <latch>
 
 namespace Platform {
 namespace {
@@ -13,6 +17,10 @@ constexpr int UsualLevel = 1;
 constexpr int Coarsest = Mipmaps::Levels - 1;
 /// How much may be kept, besides the page, of what is not being drawn.
 constexpr std::size_t SpareBytes = 24 << 20;
+/// A picture on the page that was drawn within this many frames of the loop keeps its place, and one that finds no room
+/// gets a texture of its own: what goes in and out of sight from frame to frame would otherwise be unpacked again each
+/// time. Frames that are not drawn count too, so a scene that has gone makes room even when none is drawn between.
+constexpr std::int64_t PageTenancyFrames = 4;
 /// Unpacked at once, at full size: enough to keep every core busy.
 constexpr std::size_t PixelsPerRound = 4 << 20;
 
@@ -39,29 +47,51 @@ Rect ToSafeUv(const Rect& area, glm::ivec2 size) {
 
 } // namespace
 
-/// One strip of a picture, at the levels that the cache lacks.
+/// One strip of a picture, at the levels that the cache lacks: from `finest` to `coarsest`, less one.
 struct SpriteCache::Unpacked {
-    Entry* entry;
     std::shared_ptr<const PackedTexture> texture;
     std::size_t index;
+    int finest;
+    int coarsest;
     std::array<Bitmap, Mipmaps::Levels> levels;
     std::exception_ptr failure;
 
+    Unpacked(const Entry& entry, std::shared_ptr<const PackedTexture> texture, std::size_t index)
+        : texture(std::move(texture)), index(index), finest(entry.wanted), coarsest(entry.finest) {}
+
     void Decode() try {
         levels[0] = texture->DecodeStrip(index);
-        for (int level = 1; level < entry->finest; ++level) {
+        for (int level = 1; level < coarsest; ++level) {
             levels[level] = Mipmaps::Halve(levels[level - 1]);
         }
-        std::fill_n(levels.begin(), entry->wanted, Bitmap());
+        std::fill_n(levels.begin(), finest, Bitmap());
     } catch (const std::runtime_error&) {
         failure = std::current_exception();
     }
 };
 
+/// The finer levels of one picture, unpacked strip by strip on the worker threads.
+struct SpriteCache::Refinement {
+    std::vector<Unpacked> strips;
+    std::latch done;
+
+    explicit Refinement(std::size_t count) : done(static_cast<std::ptrdiff_t>(count)) {}
+};
+
 SpriteCache::SpriteCache() : page(MakeTexture(glm::ivec2(PageSide))), shelves(PageSide) {}
 
-void SpriteCache::BeginFrame() {
+SpriteCache::~SpriteCache() {
+    for (const auto& [texture, entry] : entries) {
+        Forget(entry);
+    }
+}
+
+void SpriteCache::BeginFrame(bool refineLater) {
     ++frame;
+    // The worker threads belong to the frame loop, which a drawing of its own may lack.
+    const FrameLoop* loop = FrameLoop::Find();
+    this->refineLater = refineLater && loop != nullptr;
+    loopFrame = loop != nullptr ? loop->FrameCount() : frame;
     for (auto each = entries.begin(); each != entries.end();) {
         if (each->second.source.expired()) {
             LeavePage(each->second);
@@ -76,8 +106,12 @@ SpriteCache::Entry& SpriteCache::Find(const std::shared_ptr<const PackedTexture>
     const auto [found, isNew] = entries.try_emplace(texture.get());
     if (isNew) {
         found->second.source = texture;
+    } else if (found->second.finest < Mipmaps::Levels && texture->IsUnpackedAhead()) {
+        // It was asked for while it was here already.
+        texture->DropUnpacked();
     }
     found->second.lastUse = frame;
+    found->second.lastLoopUse = loopFrame;
     return found->second;
 }
 
@@ -91,33 +125,109 @@ void SpriteCache::Want(Entry& entry, int level) {
 }
 
 void SpriteCache::Load() {
+    FinishRefinements();
     if (queue.empty()) {
         return;
     }
     TrimOwnTextures();
-    const std::vector<Entry*> wanted = std::exchange(queue, {});
+    std::vector<Entry*> wanted;
+    for (Entry* entry : std::exchange(queue, {})) {
+        if (entry->finest == Mipmaps::Levels && StoreUnpackedAhead(*entry) && entry->wanted == entry->finest) {
+            continue;
+        }
+        if (refineLater && entry->finest < Mipmaps::Levels) {
+            Refine(*entry);
+        } else {
+            wanted.push_back(entry);
+        }
+    }
     // In rounds, so that no more than about a round's worth of pictures is ever unpacked and not yet uploaded.
     for (auto next = wanted.begin(); next != wanted.end();) {
-        std::vector<Unpacked> strips;
+        std::vector<std::pair<Entry*, Unpacked>> strips;
         for (std::size_t pixels = 0; next != wanted.end() && (strips.empty() || pixels < PixelsPerRound); ++next) {
             const auto texture = (*next)->source.lock();
             pixels += static_cast<std::size_t>(texture->Width()) * texture->Height();
             for (std::size_t index = 0; index < texture->StripCount(); ++index) {
-                strips.push_back({*next, texture, index});
+                strips.emplace_back(*next, Unpacked(**next, texture, index));
             }
         }
-        ForEachInParallel(strips.size(), [&strips](std::size_t index) { strips[index].Decode(); });
+        ForEachInParallel(strips.size(), [&strips](std::size_t index) { strips[index].second.Decode(); });
 
-        for (std::span rest(strips); !rest.empty();) {
-            const PackedTexture& texture = *rest.front().texture;
-            Store(*rest.front().entry, {texture.Width(), texture.Height()}, rest.first(texture.StripCount()));
-            rest = rest.subspan(texture.StripCount());
+        std::vector<Unpacked> one;
+        for (auto each = strips.begin(); each != strips.end();) {
+            Entry& entry = *each->first;
+            for (one.clear(); each != strips.end() && each->first == &entry; ++each) {
+                one.push_back(std::move(each->second));
+            }
+            Store(entry, {one.front().texture->Width(), one.front().texture->Height()}, one);
         }
     }
 }
 
+bool SpriteCache::StoreUnpackedAhead(Entry& entry) {
+    const auto texture = entry.source.lock();
+    PackedTexture::Levels ahead = texture->TakeUnpacked();
+    if (ahead.empty()) {
+        return false;
+    }
+    // A finer level that is wanted too comes after, as for a picture that grows.
+    const int wanted = std::exchange(entry.wanted, PackedTexture::AheadLevel);
+    std::vector<Unpacked> strips;
+    for (std::size_t index = 0; index < ahead.size(); ++index) {
+        strips.emplace_back(entry, texture, index).levels = std::move(ahead[index]);
+    }
+    Store(entry, {texture->Width(), texture->Height()}, strips);
+    entry.wanted = std::min(wanted, entry.finest);
+    return true;
+}
+
+void SpriteCache::Refine(Entry& entry) {
+    const auto texture = entry.source.lock();
+    auto refinement = std::make_shared<Refinement>(texture->StripCount());
+    for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+        refinement->strips.emplace_back(entry, texture, index);
+    }
+    entry.refining = true;
+    for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+        FrameLoop::Get().Workers().Add([refinement, index] {
+            refinement->strips[index].Decode();
+            refinement->done.count_down();
+        });
+    }
+    refinements.push_back(std::move(refinement));
+}
+
+void SpriteCache::FinishRefinements() {
+    std::erase_if(refinements, [this](const std::shared_ptr<Refinement>& refinement) {
+        const Unpacked& first = refinement->strips.front();
+        // It may have been dropped meanwhile, or dropped and found again.
+        const auto found = entries.find(first.texture.get());
+        if (found == entries.end() || !found->second.refining || found->second.finest != first.coarsest) {
+            return true;
+        }
+        Entry& entry = found->second;
+        // Only what is drawn in this frame is sure not to make room for what is stored; what is drawn later in the
+        // frame is stored then, and what was not drawn in the last frame either asks again.
+        if (entry.lastUse < frame - 1) {
+            entry.refining = false;
+            entry.wanted = entry.finest;
+            return true;
+        }
+        if (entry.lastUse < frame || (refineLater && !refinement->done.try_wait())) {
+            return false;
+        }
+        refinement->done.wait();
+        entry.refining = false;
+        Store(entry, {first.texture->Width(), first.texture->Height()}, refinement->strips);
+        return true;
+    });
+}
+
 void SpriteCache::Store(Entry& entry, glm::ivec2 size, std::span<Unpacked> strips) {
     const int lacking = std::exchange(entry.finest, entry.wanted);
+    if (lacking == Mipmaps::Levels) {
+        strips.front().texture->CountCopies(1);
+    }
     if (const auto damaged = std::ranges::find_if(strips, [](const Unpacked& each) { return bool(each.failure); });
         damaged != strips.end()) {
         Log::Exception(damaged->failure);
@@ -164,7 +274,7 @@ std::optional<glm::ivec2> SpriteCache::MakeRoomOnPage(glm::ivec2 size) {
         return std::ranges::any_of(entry.levels, [](const Place& place) { return place.corner.has_value(); });
     };
     std::optional<glm::ivec2> corner = shelves.Take(size);
-    while (!corner && DropOldest(isOnPage)) {
+    while (!corner && DropOldest(isOnPage, PageTenancyFrames)) {
         corner = shelves.Take(size);
     }
     return corner;
@@ -178,19 +288,29 @@ void SpriteCache::TrimOwnTextures() {
         }
         return bytes;
     };
-    while (spareBytes() > SpareBytes && DropOldest([](const Entry& entry) { return entry.ownBytes > 0; })) {
+    while (spareBytes() > SpareBytes && DropOldest([](const Entry& entry) { return entry.ownBytes > 0; }, 0)) {
     }
 }
 
-bool SpriteCache::DropOldest(bool (*holds)(const Entry&)) {
-    const auto age = [&](const auto& each) { return holds(each.second) ? frame - each.second.lastUse : 0; };
+bool SpriteCache::DropOldest(bool (*holds)(const Entry&), std::int64_t restingFrames) {
+    const auto age = [&](const auto& each) {
+        const Entry& entry = each.second;
+        return holds(entry) && loopFrame - entry.lastLoopUse >= restingFrames ? frame - entry.lastUse : 0;
+    };
     const auto oldest = std::ranges::max_element(entries, {}, age);
     if (oldest == entries.end() || age(*oldest) == 0) {
         return false;
     }
-    LeavePage(oldest->second);
+    Forget(oldest->second);
     entries.erase(oldest);
     return true;
+}
+
+void SpriteCache::Forget(const Entry& entry) {
+    if (const auto texture = entry.source.lock(); texture && entry.finest < Mipmaps::Levels) {
+        texture->CountCopies(-1);
+    }
+    LeavePage(entry);
 }
 
 void SpriteCache::LeavePage(const Entry& entry) {

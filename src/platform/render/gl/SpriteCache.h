@@ -10,8 +10,10 @@
 
 namespace Platform {
 
-/// The device's copies of packed textures. Each is unpacked when it is first drawn, at the sizes that are needed; the
-/// small ones share a page, so that they can be drawn together. Those not drawn for longest make room for others.
+/// The device's copies of packed textures. Each is unpacked when it is first drawn, at the sizes that are needed,
+/// unless it was unpacked ahead; the small ones share a page, so that they can be drawn together. Those not drawn for
+/// longest make room for others. A picture that is shown larger than before may go on being drawn from the level that
+/// it has while the finer one is unpacked on the worker threads.
 class SpriteCache {
 public:
     /// Where one level of a picture lies.
@@ -35,36 +37,58 @@ public:
         /// The levels from this one on are there.
         int finest = Mipmaps::Levels;
         int wanted = Mipmaps::Levels;
+        /// The finer levels that are wanted are being unpacked in the background.
+        bool refining = false;
         std::int64_t lastUse = 0;
+        /// The same on the frame loop's count, which goes on when frames are not drawn.
+        std::int64_t lastLoopUse = 0;
         std::size_t ownBytes = 0;
     };
 
     SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    ~SpriteCache();
 
-    /// Forgets the pictures that have died. From now on the entries found earlier may be dropped.
-    void BeginFrame();
+    /// Forgets the pictures that have died. From now on the entries found earlier may be dropped. With `refineLater`,
+    /// a picture that lacks only finer levels is drawn from the finest that it has until they are unpacked.
+    void BeginFrame(bool refineLater);
     Entry& Find(const std::shared_ptr<const PackedTexture>& texture);
-    /// The level will be there after the next Load.
+    /// The level will be there after the next Load, or a coarser one while it is refined.
     void Want(Entry& entry, int level);
-    /// Unpacks what is wanted, on all cores. A damaged picture is logged and stays clear.
+    /// Unpacks what is wanted, on all cores, and stores the levels that were refined. A damaged picture is logged and
+    /// stays clear.
     void Load();
 
 private:
     struct Unpacked;
+    struct Refinement;
+
+    /// Stores those that are done, or all of them when they may not wait.
+    void FinishRefinements();
+    void Refine(Entry& entry);
+    /// False when nothing was unpacked ahead, and then the entry is as it was.
+    bool StoreUnpackedAhead(Entry& entry);
 
     void Store(Entry& entry, glm::ivec2 size, std::span<Unpacked> strips);
     void Upload(Entry& entry, int level, glm::ivec2 size, std::span<const Unpacked> strips);
     std::optional<glm::ivec2> MakeRoomOnPage(glm::ivec2 size);
     void TrimOwnTextures();
-    /// Drops the entry not drawn for longest that `holds` what is needed; false when all such are in use.
-    bool DropOldest(bool (*holds)(const Entry&));
+    /// Drops the entry not drawn for longest that `holds` what is needed, unless it was drawn in this frame or in the
+    /// last `restingFrames` of the frame loop; false when there is none such.
+    bool DropOldest(bool (*holds)(const Entry&), std::int64_t restingFrames);
+    /// Before it is dropped.
+    void Forget(const Entry& entry);
     void LeavePage(const Entry& entry);
 
     GlTexture page;
     ShelfPacker shelves;
     std::unordered_map<const PackedTexture*, Entry> entries;
     std::vector<Entry*> queue;
+    std::vector<std::shared_ptr<Refinement>> refinements;
     std::int64_t frame = 0;
+    std::int64_t loopFrame = 0;
+    bool refineLater = false;
 };
 
 } // namespace Platform
