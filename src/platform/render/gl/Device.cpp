@@ -225,10 +225,20 @@ void Device::Upload(const Texture& texture, Resident& resident) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.mipmaps ? Mipmaps::Levels - 1 : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().Pixels().data());
+    const auto define = [](int level, const Bitmap& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Pixels().data());
+    };
+    define(0, texture.Pixels());
     if (options.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Halved here rather than by the driver, which in software can take longer over one picture than over a frame.
+        Bitmap smaller = Mipmaps::HalveDown(texture.Pixels());
+        for (int level = 1; level < Mipmaps::Levels; ++level) {
+            define(level, smaller);
+            if (level + 1 < Mipmaps::Levels) {
+                smaller = Mipmaps::HalveDown(smaller);
+            }
+        }
     }
     resident.revision = texture.Revision();
 }
