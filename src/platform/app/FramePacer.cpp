@@ -15,12 +15,19 @@ constexpr std::chrono::microseconds HurriedFrameTime(250);
 } // namespace
 
 void FramePacer::AwaitFrame(FrameLoop& loop) {
-    due = std::max(due + FrameTime, SteadyClock::now());
+    const SteadyClock::time_point now = SteadyClock::now();
+    due = std::max(due + FrameTime, now);
+    if (loop.IsHurried()) {
+        // The undrawn frames get at least as long as the drawn one took, so that a slow display cannot hold up every
+        // step of a load.
+        due = std::max(due, now + (now - returned));
+    }
     while (loop.IsHurried() && SteadyClock::now() + HurriedFrameTime < due) {
         std::this_thread::sleep_for(HurriedFrameTime);
         loop.RunFrame();
     }
     std::this_thread::sleep_until(due);
+    returned = SteadyClock::now();
 }
 
 } // namespace Platform
