@@ -29,6 +29,18 @@ TEST_F(FramePacerTest, ALoadGoesOnAfterASlowDrawnFrame) {
     EXPECT_GT(UndrawnAfterASlowFrame(true), 0);
 }
 
+TEST_F(FramePacerTest, TheFirstFrameAfterALoadIsDrawnWhenItIsDue) {
+    FramePacer pacer;
+    pacer.AwaitFrame(loop);
+    std::this_thread::sleep_for(300ms);
+    loop.SetHurried(true);
+    loop.On(Phase::Update).Subscribe(*this, [this] { loop.SetHurried(false); });
+    const auto start = std::chrono::steady_clock::now();
+    pacer.AwaitFrame(loop);
+    // A frame is due every sixtieth of a second; the load would have had as long as the slow frame.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+}
+
 TEST_F(FramePacerTest, PlayRunsNoFramesBetweenDrawnOnes) {
     EXPECT_EQ(UndrawnAfterASlowFrame(false), 0);
 }
