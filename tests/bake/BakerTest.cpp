@@ -154,6 +154,16 @@ TEST_F(BakerTest, MergesTextsAndRefusesTwinsGapsAndLostPlaceholders) {
                                     HasSubstr(":3: error: the \"es\" text of \"lost\" has other placeholders")));
 }
 
+TEST(BakeRegistryTest, EveryStepNamesItsFileFromTheProjectsRoot) {
+    // An importer's results are used again until a file beside it changes, so it must find its own folder.
+    for (const auto& importer : Registry<Importer>::All()) {
+        EXPECT_THAT(importer.code.begin()->string(), testing::AnyOf("tools", "tests")) << importer.code;
+    }
+    EXPECT_EQ(Registry<Importer>::FromRoot("../../tools/bake/data/FontImporter.cpp"),
+              "tools/bake/data/FontImporter.cpp");
+    EXPECT_EQ(Registry<Importer>::FromRoot("tools/bake/data/FontImporter.cpp"), "tools/bake/data/FontImporter.cpp");
+}
+
 TEST_F(BakerTest, RefusesAKeyThatIsTaken) {
     Write("a/Note.file.yaml", "json: 1");
     Write("b/Other.file.yaml", "{key: Note, json: 2}");

@@ -15,12 +15,17 @@ constexpr std::chrono::microseconds HurriedFrameTime(250);
 } // namespace
 
 void FramePacer::AwaitFrame(FrameLoop& loop) {
-    due = std::max(due + FrameTime, SteadyClock::now());
-    while (loop.IsHurried() && SteadyClock::now() + HurriedFrameTime < due) {
+    const SteadyClock::time_point now = SteadyClock::now();
+    due = std::max(due + FrameTime, now);
+    // The undrawn frames get at least as long as the drawn one took, so that a slow display cannot hold up every step
+    // of a load. Once the load is over, the next frame is drawn when it is due.
+    const SteadyClock::time_point loadUntil = std::max(due, now + (now - returned));
+    while (loop.IsHurried() && SteadyClock::now() + HurriedFrameTime < loadUntil) {
         std::this_thread::sleep_for(HurriedFrameTime);
         loop.RunFrame();
     }
     std::this_thread::sleep_until(due);
+    returned = SteadyClock::now();
 }
 
 } // namespace Platform

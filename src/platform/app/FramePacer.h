@@ -10,11 +10,14 @@ class FrameLoop;
 /// One that does pace them leaves nothing to wait for, and a late frame is not made up.
 class FramePacer {
 public:
-    /// Returns when the next drawn frame is due. Until then, a loop that is hurried runs undrawn ones.
+    /// Returns when the next drawn frame is due. Until then, a loop that is hurried runs undrawn ones, and for at least
+    /// as long as the caller took over the last drawn frame.
     void AwaitFrame(FrameLoop& loop);
 
 private:
     std::chrono::steady_clock::time_point due = std::chrono::steady_clock::now();
+    /// When the drawn frame began that the caller has made since.
+    std::chrono::steady_clock::time_point returned = due;
 };
 
 } // namespace Platform

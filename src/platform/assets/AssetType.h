@@ -14,7 +14,7 @@ inline constexpr std::string_view Data = "Data";
 inline constexpr std::string_view Atlas = "Atlas";
 /// As an atlas of one sprite, which goes by the asset's key.
 inline constexpr std::string_view Sprite = "Sprite";
-/// One blob: the font file.
+/// Blobs: the font file, and the distance fields of its commonest glyphs (Font::PrepareFields).
 inline constexpr std::string_view Font = "Font";
 /// One blob: the sound file.
 inline constexpr std::string_view Audio = "Audio";

@@ -8,7 +8,13 @@
 #include <hb.h>
 
 #include <array>
+#include <bit>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace Platform {
 namespace {
@@ -27,17 +33,50 @@ constexpr std::array<hb_feature_t, 2> Features{{
 template <class T, auto Destroy>
 using Handle = std::unique_ptr<T, decltype([](T* object) { Destroy(object); })>;
 
+/// Prepared fields begin with the version and the count, then give each glyph's number, width and height, and end with
+/// the alpha of every texel of every field, in that order. All numbers are little-endian.
+struct FieldEntry {
+    std::uint32_t glyph;
+    std::uint16_t width;
+    std::uint16_t height;
+};
+
+template <class T>
+void Append(std::string& bytes, const T& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+
+template <class T>
+std::optional<T> Take(std::string_view bytes, std::size_t& at) {
+    if (bytes.size() - at < sizeof(T)) {
+        return std::nullopt;
+    }
+    T value;
+    std::memcpy(&value, bytes.data() + at, sizeof(T));
+    at += sizeof(T);
+    return value;
+}
+
 } // namespace
+
+struct Font::Prepared {
+    int width;
+    int height;
+    std::size_t offset;
+};
 
 struct Font::Native {
     std::string file;
+    std::string fields;
+    std::unordered_map<unsigned, Prepared> prepared;
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> face{nullptr, FT_Done_Face};
     std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)> shaper{nullptr, hb_font_destroy};
     float unitsPerEm = 1;
 };
 
-Font::Font(std::string bytes) : native(std::make_unique<Native>(std::move(bytes))) {
+Font::Font(std::string bytes, std::string fields)
+    : native(std::make_unique<Native>(std::move(bytes), std::move(fields))) {
     const std::string& file = native->file;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -54,6 +93,31 @@ Font::Font(std::string bytes) : native(std::make_unique<Native>(std::move(bytes)
         hb_blob_create(file.data(), file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     const Handle<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
     native->shaper.reset(hb_font_create(tables.get()));
+    ReadFields();
+}
+
+void Font::ReadFields() {
+    static_assert(std::endian::native == std::endian::little);
+    const std::string_view bytes = native->fields;
+    std::size_t at = 0;
+    const auto version = Take<std::uint32_t>(bytes, at);
+    const auto count = Take<std::uint32_t>(bytes, at);
+    if (version != FieldsVersion || !count || *count > bytes.size() / sizeof(FieldEntry)) {
+        native->fields.clear();
+        return;
+    }
+    std::size_t offset = at + *count * sizeof(FieldEntry);
+    for (std::uint32_t index = 0; index < *count; ++index) {
+        const FieldEntry entry = Take<FieldEntry>(bytes, at).value();
+        const std::size_t size = std::size_t{entry.width} * entry.height;
+        if (bytes.size() - std::min(offset, bytes.size()) < size) {
+            native->prepared.clear();
+            native->fields.clear();
+            return;
+        }
+        native->prepared[entry.glyph] = {entry.width, entry.height, offset};
+        offset += size;
+    }
 }
 
 Font::~Font() = default;
@@ -101,6 +165,49 @@ Rect Font::Box(unsigned glyph) const {
 }
 
 Bitmap Font::RenderDistanceField(unsigned glyph) const {
+    const auto found = native->prepared.find(glyph);
+    if (found == native->prepared.end()) {
+        return DrawDistanceField(glyph);
+    }
+    const Prepared& field = found->second;
+    Bitmap bitmap(field.width, field.height);
+    const auto* alpha = reinterpret_cast<const std::uint8_t*>(native->fields.data() + field.offset);
+    for (Pixel& pixel : bitmap.Pixels()) {
+        pixel.a = *alpha++;
+    }
+    return bitmap;
+}
+
+std::string Font::PrepareFields(std::span<const char32_t> codePoints) const {
+    std::map<unsigned, Bitmap> fields;
+    std::vector<ShapedGlyph> glyphs;
+    for (const char32_t codePoint : codePoints) {
+        if (!Has(codePoint)) {
+            continue;
+        }
+        Shape(std::span(&codePoint, 1), glyphs);
+        for (const ShapedGlyph& shaped : glyphs) {
+            if (!fields.contains(shaped.glyph) && Box(shaped.glyph).width > 0) {
+                fields.emplace(shaped.glyph, DrawDistanceField(shaped.glyph));
+            }
+        }
+    }
+    std::string bytes;
+    Append(bytes, FieldsVersion);
+    Append(bytes, static_cast<std::uint32_t>(fields.size()));
+    for (const auto& [glyph, field] : fields) {
+        Append(bytes, FieldEntry{glyph, static_cast<std::uint16_t>(field.Width()),
+                                 static_cast<std::uint16_t>(field.Height())});
+    }
+    for (const Bitmap& field : fields | std::views::values) {
+        for (const Pixel& pixel : field.Pixels()) {
+            bytes.push_back(static_cast<char>(pixel.a));
+        }
+    }
+    return bytes;
+}
+
+Bitmap Font::DrawDistanceField(unsigned glyph) const {
     const Rect box = Box(glyph);
     const auto pixels = [](float ems) { return static_cast<int>(ems * TexelsPerEm * Oversampling); };
     const int width = pixels(box.width);

@@ -3,6 +3,7 @@
 #include "platform/math/Rect.h"
 #include "platform/render/Bitmap.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -24,8 +25,12 @@ public:
     /// The size of an em in a distance field.
     static constexpr int TexelsPerEm = 64;
 
-    /// Throws when the bytes are not those of a font file.
-    explicit Font(std::string bytes);
+    /// Raise it whenever a change to the drawing of distance fields makes those of PrepareFields stale.
+    static constexpr std::uint32_t FieldsVersion = 1;
+
+    /// Throws when the bytes are not those of a font file. `fields` come from PrepareFields; a glyph that they lack, or
+    /// every glyph when they are damaged or of another version, is rendered when it is first asked for.
+    explicit Font(std::string bytes, std::string fields = {});
     ~Font();
 
     bool Has(char32_t codePoint) const;
@@ -35,9 +40,16 @@ public:
     /// What the glyph's distance field covers around its origin, in ems. Empty for a glyph with no ink.
     Rect Box(unsigned glyph) const;
     Bitmap RenderDistanceField(unsigned glyph) const;
+    /// The distance fields of the glyphs with ink that these code points are shaped into, each on its own, packed for
+    /// the constructor.
+    std::string PrepareFields(std::span<const char32_t> codePoints) const;
 
 private:
     struct Native;
+    struct Prepared;
+
+    Bitmap DrawDistanceField(unsigned glyph) const;
+    void ReadFields();
 
     std::unique_ptr<Native> native;
 };

@@ -2,10 +2,12 @@
 
 #include "platform/assets/ContentStore.h"
 
+#include <stdexcept>
+
 namespace Platform {
 
 Fonts::Fonts()
-    : Fonts([](const std::string& name) { return ContentStore::Get().ReadNow(name, AssetType::Font).blobs.at(0); }) {}
+    : Fonts([](const std::string& name) { return ContentStore::Get().ReadNow(name, AssetType::Font).blobs; }) {}
 
 Font& Fonts::Pick(FontFamily family, bool bold, bool italic, char32_t codePoint) {
     const std::string cut = std::string(bold ? "Bold" : "") + (italic ? "Italic" : "");
@@ -25,7 +27,12 @@ Font& Fonts::Open(const std::string& name) {
     if (const auto found = faces.find(name); found != faces.end()) {
         return found->second;
     }
-    return faces.try_emplace(name, source(name)).first->second;
+    std::vector<std::string> blobs = source(name);
+    if (blobs.empty()) {
+        throw std::runtime_error("The face " + name + " has no font file");
+    }
+    return faces.try_emplace(name, std::move(blobs[0]), blobs.size() > 1 ? std::move(blobs[1]) : std::string())
+        .first->second;
 }
 
 } // namespace Platform

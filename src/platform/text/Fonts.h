@@ -8,15 +8,17 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace Platform {
 
 /// The application's typefaces. Each file is opened when it is first needed.
 class Fonts : public Ambient<Fonts> {
 public:
-    /// Gives the bytes of a face: "Serif", "SerifBold", "SerifItalic", "SerifBoldItalic", the same for "Sans", and
-    /// "Symbols".
-    using Source = std::function<std::string(const std::string& name)>;
+    /// Gives the bytes of a face, and perhaps its prepared fields after them: "Serif", "SerifBold", "SerifItalic",
+    /// "SerifBoldItalic", the same for "Sans", and "Symbols".
+    using Source = std::function<std::vector<std::string>(const std::string& name)>;
 
     /// Takes the faces from the ContentStore.
     Fonts();

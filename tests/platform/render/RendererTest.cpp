@@ -42,6 +42,26 @@ TEST_F(RendererTest, BlendsAndShowsEditsToATexture) {
     EXPECT_THAT(Seen(0, 0), IsColor(150, 150, 150));
 }
 
+TEST_F(RendererTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+    AddCamera();
+    // Odd sides, whose smaller levels the device sizes by rounding down: a level of another size would leave the
+    // picture unfinished, and it would be drawn black.
+    for (const int side : {64, 75}) {
+        SCOPED_TRACE(side);
+        Bitmap stripes(side, side);
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                stripes.At(column, row) = Pixel::FromColor((column + row) % 2 == 0 ? Red : Blue);
+            }
+        }
+        SpriteRenderer& square = AddSquare(Red, {});
+        square.SetSprite(Sprite::FromTexture(std::make_shared<Texture>(std::move(stripes))));
+        square.SetSize(Vec2(1.6F));
+        EXPECT_THAT(Seen(0, 0), IsColor(128, 0, 128));
+        square.GetNode().SetActive(false);
+    }
+}
+
 TEST_F(RendererTest, SpriteMasksRevealAndHide) {
     AddCamera();
     AddSquare(Red, {}, 8).SetMaskInteraction(MaskInteraction::VisibleInside);

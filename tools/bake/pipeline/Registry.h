@@ -21,8 +21,19 @@ public:
 
     template <class Concrete>
     static bool Add(std::source_location caller = std::source_location::current()) {
-        Entries().push_back({std::make_unique<Concrete>(), caller.file_name()});
+        Entries().push_back({std::make_unique<Concrete>(), FromRoot(caller.file_name())});
         return true;
+    }
+
+    /// The compiler may have been given the file by a path from the build's folder, which lies in the project's.
+    static std::filesystem::path FromRoot(const std::filesystem::path& file) {
+        std::filesystem::path fromRoot;
+        for (auto part = file.begin(); part != file.end(); ++part) {
+            if (!fromRoot.empty() || *part != "..") {
+                fromRoot /= *part;
+            }
+        }
+        return fromRoot;
     }
 
 private:

@@ -62,6 +62,26 @@ void UploadAlpha(const AlphaTexture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
+/// With the smaller levels halved here rather than by the driver, which in software can take longer over one picture
+/// than over a frame.
+void UploadPixels(const Bitmap& pixels, bool withLevels) {
+    const auto define = [](int level, const Bitmap& each) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, each.Width(), each.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     each.Pixels().data());
+    };
+    define(0, pixels);
+    if (!withLevels) {
+        return;
+    }
+    Bitmap smaller = Mipmaps::HalveDown(pixels);
+    for (int level = 1; level < Mipmaps::Levels; ++level) {
+        define(level, smaller);
+        if (level + 1 < Mipmaps::Levels) {
+            smaller = Mipmaps::HalveDown(smaller);
+        }
+    }
+}
+
 } // namespace
 
 Device::Device() : batcher(sprites, [this](const Texture& texture) { return NameOf(texture); }) {
@@ -243,11 +263,7 @@ void Device::Upload(const Texture& texture, Resident& resident) {
     if (const auto* alpha = dynamic_cast<const AlphaTexture*>(&texture)) {
         UploadAlpha(*alpha);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().Pixels().data());
-    }
-    if (options.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadPixels(texture.Pixels(), options.mipmaps);
     }
     resident.revision = texture.Revision();
 }

@@ -1,5 +1,6 @@
 #include "platform/render/gl/Mipmaps.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Platform::Mipmaps {
@@ -52,6 +53,23 @@ Bitmap Halve(const Bitmap& bitmap) {
         }
         if (width % 2 != 0) {
             into[width / 2] = Mean(upper[width - 1], upper[width - 1], lower[width - 1], lower[width - 1]);
+        }
+    }
+    return half;
+}
+
+Bitmap HalveDown(const Bitmap& bitmap) {
+    const int width = bitmap.Width();
+    const int height = bitmap.Height();
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int row = 0; row < half.Height(); ++row) {
+        const int upper = row * 2;
+        const int lower = std::min(upper + 1, height - 1);
+        for (int column = 0; column < half.Width(); ++column) {
+            const int left = column * 2;
+            const int right = std::min(left + 1, width - 1);
+            half.At(column, row) =
+                Mean(bitmap.At(left, upper), bitmap.At(right, upper), bitmap.At(left, lower), bitmap.At(right, lower));
         }
     }
     return half;

@@ -12,6 +12,9 @@ inline constexpr int Levels = 4;
 /// An odd side is rounded up.
 glm::ivec2 SizeAt(glm::ivec2 size, int level);
 Bitmap Halve(const Bitmap& bitmap);
+/// The same, but sized as the device sizes the levels of a whole texture: an odd side is rounded down, and a side of
+/// one stays.
+Bitmap HalveDown(const Bitmap& bitmap);
 
 /// With its outermost pixels repeated once all round, so that filtering on a shared page never reaches a neighbour.
 Bitmap WithGutter(const Bitmap& bitmap);
