@@ -22,13 +22,18 @@ protected:
         AddCamera();
         world.Scene().AddChild("Sketch").Add<Testing::Sketch>([this](DrawList& list) {
             for (const Shown& each : shown) {
-                const Rect place = Rect::FromCorners(ToWorld(each.pixels.Min()), ToWorld(each.pixels.Max()));
+                const auto scope = list.Save();
+                if (each.clip) {
+                    list.ClipTo(ToWorld(*each.clip));
+                }
+                const Rect place = ToWorld(each.pixels);
                 each.sprite ? list.AddSprite(*each.sprite, place, each.color) : list.AddRect(place, each.color);
             }
         });
     }
 
     static Vec2 ToWorld(Vec2 pixel) { return (pixel - Vec2(100, 50)) / 10.0F; }
+    static Rect ToWorld(const Rect& pixels) { return Rect::FromCorners(ToWorld(pixels.Min()), ToWorld(pixels.Max())); }
 
     static SpritePtr Packed(Raster picture) {
         const Bake::Asset atlas = Bake::PackAtlas({{"", std::move(picture)}}, 100);
@@ -40,6 +45,8 @@ protected:
         /// From the bottom left.
         Rect pixels;
         Color color{1, 1, 1, 1};
+        /// A hard clip, from the bottom left.
+        std::optional<Rect> clip;
     };
 
     std::vector<Shown> shown;
@@ -64,13 +71,19 @@ TEST_F(BatchingTest, NeitherReorderingNorCuttingAwayChangesAPixel) {
             shown.push_back({kinds[dice() % kinds.size()],
                              {roll(240) - 60, roll(120) - 50, Side, Side},
                              {roll(2), roll(2), roll(2), (roll(2) + 1) / 2}});
+            // Some are clipped, by edges that lie between pixels' centres and their sides.
+            if (roll(3) == 0) {
+                const Vec2 corner = shown.back().pixels.Min() + Vec2(roll(60), roll(60)) + 0.25F;
+                shown.back().clip = Rect{corner.x, corner.y, roll(100) + 0.5F, roll(100) + 0.5F};
+            }
         }
         const Bitmap seen = renderer.Screenshot();
         for (int index = 0; index < seen.Width() * seen.Height(); ++index) {
             const Vec2 point(index % seen.Width(), seen.Height() - 1 - index / seen.Width());
             Vec3 light(0);
-            for (const auto& [sprite, pixels, color] : shown) {
-                if (pixels.Contains(point) && (sprite != kinds[0] || isRim(point - pixels.Min()))) {
+            for (const auto& [sprite, pixels, color, clip] : shown) {
+                if (pixels.Contains(point) && (sprite != kinds[0] || isRim(point - pixels.Min())) &&
+                    clip.value_or(pixels).Contains(point + 0.5F)) {
                     light = glm::mix(light, Vec3(color.r, color.g, color.b) * 255.0F, color.a);
                 }
             }
@@ -86,6 +99,23 @@ TEST_F(BatchingTest, SmallSpritesShareADrawCallAcrossWhatTheyDoNotOverlap) {
     }
     renderer.Screenshot();
     EXPECT_EQ(renderer.DrawCalls(), 2);
+}
+
+TEST_F(BatchingTest, ARowOfCardsTakesNoMoreDrawCallsThanOneCard) {
+    // Each card is a picture, a plate on it, and a picture on the plate, partly clipped. The last picture of one card
+    // and the first of the next are recorded together.
+    const SpritePtr picture = Packed(Raster(40, 40, White));
+    for (const int cards : {1, 4}) {
+        shown.clear();
+        for (int card = 0; card < cards; ++card) {
+            const auto x = static_cast<float>(card * 50);
+            shown.push_back({picture, {x, 10, 40, 80}});
+            shown.push_back({nullptr, {x + 5, 20, 30, 30}, {1, 0, 0, 1}});
+            shown.push_back({picture, {x + 10, 30, 20, 40}, {0, 0, 1, 1}, Rect{x, 0, 40, 60}});
+        }
+        renderer.Screenshot();
+        EXPECT_EQ(renderer.DrawCalls(), 3) << cards;
+    }
 }
 
 TEST_F(BatchingTest, APictureIsAveragedWhenSmallAndSharpensAsItGrows) {

@@ -26,6 +26,24 @@ Vec2 RampOf(const DistanceEdge& edge, Vec2 density) {
     return {1 / width, 0.5F - edge.level / width};
 }
 
+bool IsWithin(const Piece& piece, const Rect& area) {
+    return std::ranges::all_of(piece.points, [&area](Vec2 point) {
+        return glm::all(glm::lessThanEqual(area.Min(), point)) && glm::all(glm::lessThanEqual(point, area.Max()));
+    });
+}
+
+float AreaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// Whether a piece belongs with a run whose pieces cover that much of its bounds. One that lies apart starts a run of
+/// its own, because the run's bounds would overlap what lies between them and so keep it out of calls that it could
+/// have joined.
+bool IsNearby(const Rect& bounds, float covered, const Rect& piece) {
+    constexpr float MostEmpty = 0.5F;
+    return AreaOf(bounds.Union(piece)) * MostEmpty <= covered + AreaOf(piece);
+}
+
 } // namespace
 
 void Batcher::Arrange(const DrawList& list) {
@@ -48,8 +66,12 @@ void Batcher::Arrange(const DrawList& list) {
         const State state = StateOf(*piece);
         const DrawList::Batch* batch = piece->batch;
         Run run{.bounds = piece->bounds, .firstVertex = vertices.size()};
-        for (; piece != shown.end() && piece->batch == batch && StateOf(*piece) == state; ++piece) {
+        float covered = 0;
+        for (; piece != shown.end() && piece->batch == batch && StateOf(*piece) == state &&
+               IsNearby(run.bounds, covered, piece->bounds);
+             ++piece) {
             run.bounds = run.bounds.Union(piece->bounds);
+            covered += AreaOf(piece->bounds);
             run.vertexCount += QuadCorners;
             AddVertices(*piece);
         }
@@ -74,6 +96,11 @@ void Batcher::Split(const DrawList& list, const DrawList::Batch& batch) {
         if (piece.bounds.IsEmpty()) {
             continue;
         }
+        // An upright piece is cut to a hard clip itself, so that it needs no scissor of its own and can be drawn
+        // together with others.
+        if (piece.upright && batch.paint.clipSoftness == Vec2() && !IsWithin(piece, piece.bounds)) {
+            piece = piece.Cut(piece.bounds);
+        }
         if (sprite != nullptr) {
             piece.sprite = sprite;
             piece.level = LevelFor(piece.Density());
@@ -96,8 +123,7 @@ Batcher::State Batcher::StateOf(const Piece& piece) const {
     if (paint.mask != Paint::NoMask) {
         state.features |= paint.outsideMask ? Program::OutsideMask : Program::InsideMask;
     }
-    const auto isClipped = [area = UnclippedArea(paint)](Vec2 point) { return area && !area->Contains(point); };
-    if (std::ranges::any_of(piece.points, isClipped)) {
+    if (const auto area = UnclippedArea(paint); area && !IsWithin(piece, *area)) {
         state.clip = paint.clip;
         state.clipSoftness = paint.clipSoftness;
         state.features |= paint.clipSoftness != Vec2() ? Program::SoftClip : 0U;
@@ -119,10 +145,18 @@ void Batcher::AddVertices(const Piece& piece) {
 }
 
 void Batcher::Schedule(const State& state, Run run) {
-    const auto found = std::ranges::find_if(calls | std::views::reverse, [&](const Call& call) {
-        return call.state == state || (call.state.shapeOf == state.shapeOf && Overlaps(call, run.bounds));
-    });
-    Call& call = found != calls.rend() && found->state == state ? *found : calls.emplace_back(state, run.bounds);
+    // The earliest call that it can join leaves the later ones free for what has to come after it.
+    Call* joined = nullptr;
+    for (Call& call : calls | std::views::reverse) {
+        const bool overlaps = call.state.shapeOf == state.shapeOf && Overlaps(call, run.bounds);
+        if (call.state == state) {
+            joined = &call;
+        }
+        if (overlaps) {
+            break;
+        }
+    }
+    Call& call = joined != nullptr ? *joined : calls.emplace_back(state, run.bounds);
     call.bounds = call.bounds.Union(run.bounds);
     call.indexCount += run.vertexCount / QuadCorners * QuadIndices.size();
     run.previous = std::exchange(call.lastRun, static_cast<int>(runs.size()));

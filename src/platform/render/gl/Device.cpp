@@ -163,7 +163,8 @@ void Device::Apply(const Batcher::State& state, const Rect& viewport, const Targ
 
     const Vec4 clip = Edges(state.clip.value_or(viewport), target.size, target.flipped);
     const Vec2 sharpness = 1.0F / glm::max(state.clipSoftness, Vec2(0.01F));
-    SetBox(glScissor, clip);
+    // Rounded before it is turned over, so that it takes the pixels that the batcher cut pieces to.
+    SetBox(glScissor, Edges(ScissorOf(state.clip.value_or(viewport)), target.size, target.flipped));
     glUniform4f(uniforms.clip, clip.x, clip.y, clip.z, clip.w);
     glUniform2f(uniforms.clipSharpness, sharpness.x, sharpness.y);
 
@@ -227,11 +228,16 @@ void Device::Blur(Surface& surface, std::span<const float> offsets) {
 
 void Device::Load(const DrawList& list) {
     batcher.Arrange(list);
-    const auto fill = [](GLenum buffer, std::span<const std::byte> bytes) {
-        glBufferData(buffer, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    // The buffers only grow, so that the driver need not find new room for each list.
+    const auto fill = [](GLenum buffer, std::size_t& capacity, std::span<const std::byte> bytes) {
+        if (bytes.size() > capacity) {
+            capacity = std::max(bytes.size(), 2 * capacity);
+            glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
     };
-    fill(GL_ARRAY_BUFFER, std::as_bytes(batcher.Vertices()));
-    fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(batcher.Indices()));
+    fill(GL_ARRAY_BUFFER, vertexBytes, std::as_bytes(batcher.Vertices()));
+    fill(GL_ELEMENT_ARRAY_BUFFER, indexBytes, std::as_bytes(batcher.Indices()));
 }
 
 void Device::PrepareTextures(std::span<const DrawList::Batch> batches) {

@@ -64,6 +64,9 @@ private:
 
     GlBuffer vertexBuffer;
     GlBuffer indexBuffer;
+    /// How much the buffers hold.
+    std::size_t vertexBytes = 0;
+    std::size_t indexBytes = 0;
     std::map<unsigned, Program> programs;
     std::unordered_map<const Texture*, Resident> textures;
     std::map<int, MaskSlot> maskSlots;

@@ -31,7 +31,7 @@ Piece::Piece(const DrawList::Batch& batch, const Corners& corners, const Rect& v
     bounds = behindCamera ? viewport
                           : Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)),
                                               glm::max(glm::max(a, b), glm::max(c, d)));
-    bounds = bounds.Intersection(viewport).Intersection(batch.paint.clip.value_or(viewport));
+    bounds = bounds.Intersection(viewport).Intersection(ClipArea(batch.paint).value_or(viewport));
     upright = even && !batch.paint.cullBackFaces && IsRectangle(a, b, c, d) &&
               IsRectangle(corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv);
 }
@@ -71,7 +71,15 @@ Piece Piece::Cut(const Rect& part) const {
     return cut;
 }
 
+std::optional<Rect> ClipArea(const Paint& paint) {
+    // A soft clip fades to nothing at its edge, within the scissor.
+    return paint.clipSoftness == Vec2() ? paint.clip.transform(ScissorOf) : paint.clip;
+}
+
 std::optional<Rect> UnclippedArea(const Paint& paint) {
+    if (paint.clipSoftness == Vec2()) {
+        return ClipArea(paint);
+    }
     return paint.clip.transform([&paint](const Rect& clip) {
         return Rect::FromCorners(clip.Min() + paint.clipSoftness, clip.Max() - paint.clipSoftness);
     });

@@ -37,6 +37,13 @@ inline bool Encloses(const Rect& outer, const Rect& inner) {
            glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
 }
 
+/// The whole pixels that the scissor test lets through.
+inline Rect ScissorOf(const Rect& clip) {
+    return Rect::FromCorners(glm::round(clip.Min()), glm::round(clip.Max()));
+}
+
+/// What the paint's clip lets through at all, in the target's pixels; none when it has no clip.
+std::optional<Rect> ClipArea(const Paint& paint);
 /// Where the paint's clip neither cuts nor fades anything; none when it has no clip.
 std::optional<Rect> UnclippedArea(const Paint& paint);
 
