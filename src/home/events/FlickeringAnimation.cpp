@@ -20,8 +20,9 @@ void FlickeringAnimation::Describe(Fields& fields) {
 void FlickeringAnimation::OnUpdate() {
     draws.resize(std::max(smoothing, 1));
     draws[drawn++ % draws.size()] = Random::Get().Range(minIntensity, maxIntensity);
-    const auto kept = std::ranges::subrange(draws.begin(), draws.begin() + std::min(drawn, draws.size()));
-    image->SetAlpha(std::accumulate(kept.begin(), kept.end(), 0.0F) / static_cast<float>(kept.size()));
+    const std::size_t kept = std::min(drawn, draws.size());
+    const float sum = std::accumulate(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(kept), 0.0F);
+    image->SetAlpha(sum / static_cast<float>(kept));
 }
 
 } // namespace Com::Pelvanto::Nyra::Dashboard

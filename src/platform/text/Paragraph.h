@@ -38,10 +38,10 @@ public:
     void Clear();
 
     Lines Break(float width) const;
-    /// The same, in the storage of `into`.
-    void Break(float width, Lines& into) const;
-    /// Aligns the lines in `box`, `scale` times their own size, replacing what `into` held in its storage.
-    void Place(const Lines& lines, const Rect& box, float scale, TextLayout& into) const;
+    /// The same, in the storage of `result`.
+    void Break(float width, Lines& result) const;
+    /// Aligns the lines in `box`, `scale` times their own size, replacing what `layout` held in its storage.
+    void Place(const Lines& lines, const Rect& box, float scale, TextLayout& layout) const;
 
 private:
     struct Item {
