@@ -27,8 +27,8 @@ constexpr std::size_t Sizes = Largest / Step;
 /// The most that a thread keeps of one size: a burst leaves no more than this behind.
 constexpr std::size_t KeptBytes = 32 * 1024;
 constexpr std::size_t MinimumKept = 8;
-/// How many blocks an empty shelf takes from the heap at once. Work tends to come in overlapping runs, and so a few
-/// more of the same size are soon wanted.
+/// The fewest blocks that an empty shelf takes from the heap at once. It takes as many as are out, up to what it may
+/// keep, as a vector grows: work comes in overlapping runs, so more of the same size are soon wanted.
 constexpr std::size_t Refill = 4;
 static_assert(Refill <= MinimumKept);
 
@@ -54,6 +54,8 @@ thread_local bool closed = false;
 struct Shelves {
     std::array<FreeBlock*, Sizes> heads{};
     std::array<std::uint32_t, Sizes> counts{};
+    /// Taken and not yet given back here; blocks that travel between threads make it a guess.
+    std::array<std::uint32_t, Sizes> out{};
     std::size_t kept = 0;
 
     Shelves() = default;
@@ -83,7 +85,8 @@ void* Take(std::size_t size) {
         return ::operator new(BlockSize(shelf));
     }
     if (shelves.heads[shelf] == nullptr) {
-        for (std::size_t i = 0; i < Refill; ++i) {
+        const std::size_t refill = std::clamp<std::size_t>(shelves.out[shelf], Refill, Capacity(shelf));
+        for (std::size_t i = 0; i < refill; ++i) {
             shelves.heads[shelf] = new (::operator new(BlockSize(shelf))) FreeBlock{shelves.heads[shelf]};
             ++shelves.counts[shelf];
             ++shelves.kept;
@@ -93,6 +96,7 @@ void* Take(std::size_t size) {
     shelves.heads[shelf] = block->next;
     --shelves.counts[shelf];
     --shelves.kept;
+    ++shelves.out[shelf];
     return block;
 }
 
@@ -105,6 +109,7 @@ void Give(void* block, std::size_t size) noexcept {
         return;
     }
     const std::size_t shelf = ShelfOf(size);
+    shelves.out[shelf] -= shelves.out[shelf] > 0 ? 1 : 0;
     if (shelves.counts[shelf] >= Capacity(shelf)) {
         ::operator delete(block);
         return;
