@@ -2,6 +2,7 @@
 
 #include "platform/async/Recycler.h"
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -44,7 +45,7 @@ public:
             }
         }
         if constexpr (FitsInside<Target>) {
-            new (storage) Target(std::forward<Callable>(callable));
+            new (storage.data()) Target(std::forward<Callable>(callable));
         } else {
             static_assert(alignof(Target) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                           "The recycler aligns as operator new does");
@@ -55,7 +56,7 @@ public:
                 Detail::Recycler::Give(block, sizeof(Target));
                 throw;
             }
-            new (storage) void*(block);
+            new (storage.data()) void*(block);
         }
         call = &Call<Target>;
         manage = &Manage<Target>;
@@ -88,7 +89,7 @@ public:
         if (call == nullptr) {
             throw std::bad_function_call();
         }
-        return call(storage, std::forward<Args>(args)...);
+        return call(storage.data(), std::forward<Args>(args)...);
     }
 
 private:
@@ -118,15 +119,15 @@ private:
     template <class Target>
     static void Manage(Operation operation, void* place, void* to) noexcept {
         if constexpr (FitsInside<Target>) {
-            Target& target = Get<Target>(place);
+            auto& target = Get<Target>(place);
             if (operation == Operation::Move) {
                 new (to) Target(std::move(target));
             }
-            target.~Target();
+            target.~Target(); // NOLINT(bugprone-use-after-move): what was moved from is still to be destroyed.
         } else if (operation == Operation::Move) {
             new (to) void*(*std::launder(static_cast<void**>(place)));
         } else {
-            Target* target = &Get<Target>(place);
+            auto* target = &Get<Target>(place);
             target->~Target();
             Detail::Recycler::Give(target, sizeof(Target));
         }
@@ -134,7 +135,7 @@ private:
 
     void Take(Function& other) noexcept {
         if (other.call != nullptr) {
-            other.manage(Operation::Move, other.storage, storage);
+            other.manage(Operation::Move, other.storage.data(), storage.data());
             call = std::exchange(other.call, nullptr);
             manage = std::exchange(other.manage, nullptr);
         }
@@ -143,11 +144,11 @@ private:
     void Reset() noexcept {
         if (call != nullptr) {
             call = nullptr;
-            std::exchange(manage, nullptr)(Operation::Destroy, storage, nullptr);
+            std::exchange(manage, nullptr)(Operation::Destroy, storage.data(), nullptr);
         }
     }
 
-    alignas(std::max_align_t) mutable std::byte storage[InsideSize];
+    alignas(std::max_align_t) mutable std::array<std::byte, InsideSize> storage;
     R (*call)(void*, Args&&...) = nullptr;
     void (*manage)(Operation, void*, void*) noexcept = nullptr;
 };

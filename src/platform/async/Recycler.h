@@ -40,8 +40,13 @@ struct Recycled {
     template <class U>
     Recycled(const Recycled<U>& /*other*/) noexcept {} // NOLINT(google-explicit-constructor)
 
+    // The names are those that the standard library asks for, and T may well be a pointer.
+    // NOLINTBEGIN(readability-identifier-naming,bugprone-sizeof-expression)
     T* allocate(std::size_t count) { return static_cast<T*>(Recycler::Take(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { Recycler::Give(block, count * sizeof(T)); }
+    void deallocate(T* block, std::size_t count) noexcept {
+        Recycler::Give(static_cast<void*>(block), count * sizeof(T));
+    }
+    // NOLINTEND(readability-identifier-naming,bugprone-sizeof-expression)
 
     template <class U>
     bool operator==(const Recycled<U>& /*other*/) const noexcept {

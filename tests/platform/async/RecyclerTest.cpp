@@ -46,11 +46,12 @@ TEST(RecyclerTest, HandsAGivenBlockToTheNextOfItsSizeAndKeepsNoMoreThanItsBound)
 }
 
 TEST(RecyclerTest, ABlockMayBeGivenBackOnAnotherThreadAndAThreadsBlocksAreFreedWithIt) {
-    const std::size_t before = Recycler::Kept();
-    std::vector<void*> fromWorker(100);
+    // A size that hardly anything else takes, so that this thread has room for all of them.
+    constexpr std::size_t Size = 1900;
+    std::vector<void*> fromWorker(10);
     std::thread([&] {
         for (void*& block : fromWorker) {
-            block = Recycler::Take(24);
+            block = Recycler::Take(Size);
         }
         Recycler::Give(Recycler::Take(200), 200); // Kept by the worker until it ends.
     }).join();
@@ -63,11 +64,13 @@ TEST(RecyclerTest, ABlockMayBeGivenBackOnAnotherThreadAndAThreadsBlocksAreFreedW
             Recycler::Give(block, 24);
         }
     }).join();
+    // The worker's blocks outlive it, and this thread keeps them.
+    const std::size_t before = Recycler::Kept();
     for (void* block : fromWorker) {
-        std::memset(block, 0xAB, 24); // Still the main thread's to use.
-        Recycler::Give(block, 24);
+        std::memset(block, 0xAB, Size);
+        Recycler::Give(block, Size);
     }
-    EXPECT_LE(Recycler::Kept(), before + fromWorker.size());
+    EXPECT_EQ(Recycler::Kept(), before + (Recycler::Recycles() ? fromWorker.size() : 0));
 }
 
 /// Counts its copies, moves and destructions.
@@ -90,7 +93,7 @@ struct Big {
     int operator()(int value) const { return value + static_cast<int>(values[15]); }
 };
 
-TEST(FunctionTest, HoldsSmallAndLargeCallablesAndDestroysEachOnce) {
+TEST(FunctionTest, MovesASmallCallableAndDestroysItOnce) {
     std::vector<std::string> trace;
     {
         Function<int(int)> small = Probe(trace);
@@ -101,7 +104,9 @@ TEST(FunctionTest, HoldsSmallAndLargeCallablesAndDestroysEachOnce) {
         EXPECT_TRUE(moved == nullptr);
         EXPECT_THAT(trace, ::testing::ElementsAre("move", "destroy", "move", "destroy", "destroy"));
     }
+}
 
+TEST(FunctionTest, HoldsALargeOrMoveOnlyCallable) {
     Big big;
     big.values[15] = 5;
     Function<int(int)> large = big;
@@ -109,14 +114,16 @@ TEST(FunctionTest, HoldsSmallAndLargeCallablesAndDestroysEachOnce) {
     other = std::move(large);
     EXPECT_EQ(other(1), 6);
 
+    // Move-only captures are welcome.
+    const Function<int()> owning = [value = std::make_unique<int>(9)] { return *value; };
+    EXPECT_EQ(owning(), 9);
+}
+
+TEST(FunctionTest, AnEmptyOneThrowsWhenCalledAsStdFunctionDoes) {
     // A std::function keeps its emptiness; calling nothing throws as it does.
     const Function<void()> empty = std::function<void()>();
     EXPECT_FALSE(empty);
     EXPECT_THROW(empty(), std::bad_function_call);
-
-    // Move-only captures are welcome.
-    Function<int()> owning = [value = std::make_unique<int>(9)] { return *value; };
-    EXPECT_EQ(owning(), 9);
 }
 
 using SteadyTest = Testing::WorldTest;
