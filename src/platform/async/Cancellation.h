@@ -20,7 +20,7 @@ public:
     }
 
     /// Runs `action` on cancellation; at once when that is past.
-    Subscription OnCancel(Lifetime& lifetime, std::function<void()> action) const {
+    Subscription OnCancel(Lifetime& lifetime, Function<void()> action) const {
         if (!cancelled) {
             return {};
         }
@@ -40,7 +40,7 @@ private:
 /// Issues a token and cancels it. Copies share the token; destroying a source cancels nothing.
 class CancellationSource {
 public:
-    CancellationSource() { token.cancelled = std::make_shared<Observable<bool>>(false); }
+    CancellationSource() { token.cancelled = Detail::MakeRecycled<Observable<bool>>(false); }
 
     CancellationToken Token() const { return token; }
     bool IsCancelled() const { return token.IsCancelled(); }

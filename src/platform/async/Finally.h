@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Function.h"
 #include "platform/async/Log.h"
 
 #include <functional>
@@ -12,7 +13,7 @@ namespace Platform {
 class [[nodiscard]] Finally {
 public:
     Finally() = default;
-    explicit Finally(std::function<void()> action) : action(std::move(action)) {}
+    explicit Finally(Function<void()> action) : action(std::move(action)) {}
     Finally(Finally&& other) noexcept : action(std::exchange(other.action, nullptr)) {}
     ~Finally() { Run(); }
 
@@ -31,7 +32,7 @@ public:
     bool IsPending() const { return action != nullptr; }
 
 private:
-    std::function<void()> action;
+    Function<void()> action;
 };
 
 } // namespace Platform

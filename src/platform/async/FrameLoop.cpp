@@ -27,8 +27,8 @@ void FrameLoop::RunFrame() {
     }
 }
 
-Task<> FrameLoop::Poll(Phase phase, std::function<bool()> ready, CancellationToken token) {
-    auto state = std::make_shared<Detail::TaskState<void>>();
+Task<> FrameLoop::Poll(Phase phase, Function<bool()> ready, CancellationToken token) {
+    auto state = Detail::MakeRecycled<Detail::TaskState<void>>();
     phases[static_cast<size_t>(phase)].waits.push_back({state, std::move(ready), std::move(token)});
     return Task<>(std::move(state));
 }

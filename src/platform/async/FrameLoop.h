@@ -47,7 +47,7 @@ public:
     const Subject<>& On(Phase phase) const { return phases[static_cast<size_t>(phase)].subscribers; }
 
     /// Ends in `phase`, the first time that `ready` holds there. The token is looked at first.
-    Task<> Poll(Phase phase, std::function<bool()> ready, CancellationToken token = {});
+    Task<> Poll(Phase phase, Function<bool()> ready, CancellationToken token = {});
 
     /// Runs `action` before the next phase. It has no owner, so it may capture only values and weak handles.
     void Post(std::function<void()> action) { posted.push_back(std::move(action)); }
@@ -90,7 +90,7 @@ public:
 private:
     struct Wait {
         std::weak_ptr<Detail::TaskCore> task;
-        std::function<bool()> ready;
+        Function<bool()> ready;
         CancellationToken token;
     };
 

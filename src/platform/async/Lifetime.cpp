@@ -10,7 +10,7 @@ namespace {
 
 /// Keeps itself alive until it has run.
 struct EndAction final : Stoppable {
-    std::function<void()> action;
+    Function<void()> action;
     std::shared_ptr<EndAction> self;
 
     void Stop() override {
@@ -21,7 +21,7 @@ struct EndAction final : Stoppable {
 };
 
 /// Takes the list by value, because stopping may destroy the lifetime that it came from.
-void StopAll(std::vector<std::weak_ptr<Stoppable>> works) {
+void StopAll(Detail::RecycledVector<std::weak_ptr<Stoppable>> works) {
     for (size_t i = works.size(); i-- > 0;) {
         if (const auto work = works[i].lock()) {
             work->Stop();
@@ -55,8 +55,8 @@ void Lifetime::Add(std::weak_ptr<Stoppable> work) {
     works.push_back(std::move(work));
 }
 
-void Lifetime::OnEnd(std::function<void()> action) {
-    const auto entry = std::make_shared<EndAction>();
+void Lifetime::OnEnd(Function<void()> action) {
+    const auto entry = Detail::MakeRecycled<EndAction>();
     entry->action = std::move(action);
     entry->self = entry;
     Add(entry);
@@ -64,7 +64,7 @@ void Lifetime::OnEnd(std::function<void()> action) {
 
 std::weak_ptr<void> Lifetime::Watch() {
     if (!alive && !ended) {
-        alive = std::make_shared<bool>();
+        alive = Detail::MakeRecycled<bool>();
     }
     return alive;
 }

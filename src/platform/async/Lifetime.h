@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/async/Function.h"
+#include "platform/async/Recycler.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,7 +49,7 @@ public:
     }
 
     /// Runs `action` at the next End or Reset.
-    void OnEnd(std::function<void()> action);
+    void OnEnd(Function<void()> action);
 
     /// Expires at the next End or Reset.
     std::weak_ptr<void> Watch();
@@ -66,7 +69,7 @@ public:
 private:
     static constexpr size_t FirstSweep = 8;
 
-    std::vector<std::weak_ptr<Stoppable>> works;
+    Detail::RecycledVector<std::weak_ptr<Stoppable>> works;
     std::shared_ptr<void> alive;
     size_t nextSweep = FirstSweep;
     bool ended = false;

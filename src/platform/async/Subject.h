@@ -63,7 +63,7 @@ private:
     friend class Observable;
 
     struct Entry final : Stoppable {
-        std::function<void(const Args&...)> handler;
+        Function<void(const Args&...)> handler;
         int running = 0;
         bool once = false;
         bool stopped = false;
@@ -91,7 +91,7 @@ private:
     };
 
     struct State {
-        std::vector<std::shared_ptr<Entry>> entries;
+        Detail::RecycledVector<std::shared_ptr<Entry>> entries;
         int publishing = 0;
         unsigned publishes = 0;
 
@@ -104,7 +104,7 @@ private:
 
     template <class Handler>
     std::shared_ptr<Entry> Add(Lifetime& lifetime, Handler handler, bool once) const {
-        auto entry = std::make_shared<Entry>();
+        auto entry = Detail::MakeRecycled<Entry>();
         entry->once = once;
         if constexpr (std::invocable<Handler&, const Args&...>) {
             entry->handler = std::move(handler);
@@ -112,7 +112,7 @@ private:
             entry->handler = [handler = std::move(handler)](const Args&...) mutable { handler(); };
         }
         if (!state) {
-            state = std::make_shared<State>();
+            state = Detail::MakeRecycled<State>();
         }
         if (state->entries.size() == state->entries.capacity()) {
             state->Sweep();

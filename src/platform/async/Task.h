@@ -26,7 +26,7 @@ public:
     /// A task that has already succeeded with `value`.
     template <class Value>
     static Task FromResult(Value&& value) {
-        auto state = std::make_shared<Detail::TaskState<T>>();
+        auto state = Detail::MakeRecycled<Detail::TaskState<T>>();
         state->value.emplace(std::forward<Value>(value));
         state->Finish();
         return Task(std::move(state));
@@ -93,7 +93,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Detail::TaskState<T>> state = std::make_shared<Detail::TaskState<T>>();
+    std::shared_ptr<Detail::TaskState<T>> state = Detail::MakeRecycled<Detail::TaskState<T>>();
 };
 
 namespace Detail {
@@ -116,6 +116,10 @@ constexpr bool SurvivesWaits() {
 template <class T>
 class PromiseBase {
 public:
+    // Frames come and go with every wait, so they are recycled.
+    static void* operator new(std::size_t size) { return Recycler::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { Recycler::Give(frame, size); }
+
     Task<T> get_return_object() { return Task<T>(std::move(unclaimed)); }
     void unhandled_exception() { state->OnThrown(std::current_exception()); }
 
@@ -144,7 +148,7 @@ protected:
     }
 
     /// The state owns the frame, so the frame holds it only until the first handle exists.
-    std::shared_ptr<TaskState<T>> unclaimed = std::make_shared<TaskState<T>>();
+    std::shared_ptr<TaskState<T>> unclaimed = MakeRecycled<TaskState<T>>();
     TaskState<T>* state = unclaimed.get();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Lifetime.h"
+#include "platform/async/Recycler.h"
 
 #include <coroutine>
 #include <exception>
@@ -46,7 +47,7 @@ private:
 
     std::coroutine_handle<> frame;
     std::shared_ptr<TaskCore> self;
-    std::vector<std::weak_ptr<TaskCore>> waiters;
+    RecycledVector<std::weak_ptr<TaskCore>> waiters;
     std::exception_ptr failure;
     bool executing = false;
     bool stopping = false;

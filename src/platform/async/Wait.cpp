@@ -6,7 +6,7 @@ namespace {
 /// Keeps a sum of frame times that falls a hair short of a delay from costing another frame.
 constexpr double Tolerance = 1e-6;
 
-Task<> CallAfter(Lifetime& /*owner*/, Task<> delay, std::function<void()> action) {
+Task<> CallAfter(Lifetime& /*owner*/, Task<> delay, Function<void()> action) {
     co_await delay;
     action();
 }
@@ -32,15 +32,15 @@ Task<> Delay(double seconds, Clock clock, CancellationToken token) {
     return WaitUntil([&loop, clock, due] { return loop.Time(clock) >= due; }, std::move(token));
 }
 
-Task<> WaitUntil(std::function<bool()> condition, CancellationToken token) {
+Task<> WaitUntil(Function<bool()> condition, CancellationToken token) {
     return FrameLoop::Get().Poll(Phase::Update, std::move(condition), std::move(token));
 }
 
-Task<> WaitWhile(std::function<bool()> condition, CancellationToken token) {
+Task<> WaitWhile(Function<bool()> condition, CancellationToken token) {
     return WaitUntil(std::not_fn(std::move(condition)), std::move(token));
 }
 
-void After(Lifetime& owner, double seconds, Clock clock, std::function<void()> action) {
+void After(Lifetime& owner, double seconds, Clock clock, Function<void()> action) {
     CallAfter(owner, Delay(seconds, clock), std::move(action)).Forget();
 }
 

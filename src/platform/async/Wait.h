@@ -15,8 +15,8 @@ Task<> DelayFrames(int count, CancellationToken token = {});
 Task<> Delay(double seconds, Clock clock = Clock::Scaled, CancellationToken token = {});
 
 /// Asks `condition` at every update, beginning with the next one; so it always suspends.
-Task<> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
-Task<> WaitWhile(std::function<bool()> condition, CancellationToken token = {});
+Task<> WaitUntil(Function<bool()> condition, CancellationToken token = {});
+Task<> WaitWhile(Function<bool()> condition, CancellationToken token = {});
 
 namespace Detail {
 
@@ -44,7 +44,7 @@ Task<T> WaitUntilNot(const Observable<T>& observable, T unwanted, CancellationTo
 }
 
 /// Calls `action` once after a delay, unless `owner` has ended by then.
-void After(Lifetime& owner, double seconds, Clock clock, std::function<void()> action);
+void After(Lifetime& owner, double seconds, Clock clock, Function<void()> action);
 
 /// Until all have ended. Throws the failure of the first in the list that failed.
 Task<> WhenAll(std::vector<Task<>> tasks);

@@ -156,15 +156,16 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::RefreshActive() {
-    // The flags are all set first, so that every callback sees the tree as it will be.
-    std::vector<Component*> affected;
+    // The flags are all set first, so that every callback sees the tree as it will be. A callback may switch other
+    // nodes, so each call has a list of its own.
+    Detail::RecycledVector<Component*> affected;
     PropagateActive(affected);
     for (Component* component : affected) {
         component->Refresh();
     }
 }
 
-void Node::PropagateActive(std::vector<Component*>& affected) {
+void Node::PropagateActive(Detail::RecycledVector<Component*>& affected) {
     const bool wanted = activeSelf && (parent != nullptr ? parent->active : services != nullptr);
     if (std::exchange(active, wanted) == wanted) {
         return;

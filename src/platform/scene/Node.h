@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/Recycler.h"
 #include "platform/math/Rect.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Ref.h"
@@ -263,7 +264,7 @@ private:
     std::unique_ptr<Node> Detach();
     bool IsInWorld() const { return services != nullptr || (parent != nullptr && parent->IsInWorld()); }
     void RefreshActive();
-    void PropagateActive(std::vector<Component*>& affected);
+    void PropagateActive(Detail::RecycledVector<Component*>& affected);
 
     std::string name;
     Node* parent = nullptr;

@@ -21,7 +21,7 @@ private:
 class Sequence::Timeline final : public TweenCore {
 public:
     static std::shared_ptr<Timeline> Start(Lifetime& owner) {
-        auto timeline = std::make_shared<Timeline>();
+        auto timeline = Detail::MakeRecycled<Timeline>();
         timeline->Run(owner);
         return timeline;
     }
@@ -93,7 +93,7 @@ Sequence Sequence::AppendInterval(float seconds) const {
 }
 
 Sequence Sequence::AppendCallback(std::function<void()> action) const {
-    return Append(Tween(std::make_shared<Callback>(std::move(action))));
+    return Append(Tween(Detail::MakeRecycled<Callback>(std::move(action))));
 }
 
 std::shared_ptr<Sequence::Timeline> Sequence::LockTimeline() const {

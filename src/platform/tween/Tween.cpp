@@ -59,11 +59,11 @@ Tween Tween::OwnedBy(Lifetime& lifetime) const {
     return *this;
 }
 
-Tween Tween::OnStart(Lifetime& owner, std::function<void()> action) const {
+Tween Tween::OnStart(Lifetime& owner, Function<void()> action) const {
     return With([&](TweenCore& tween) { tween.started.Subscribe(owner, std::move(action)); });
 }
 
-Tween Tween::OnComplete(Lifetime& owner, std::function<void()> action) const {
+Tween Tween::OnComplete(Lifetime& owner, Function<void()> action) const {
     return With([&](TweenCore& tween) { tween.completed.Subscribe(owner, std::move(action)); });
 }
 

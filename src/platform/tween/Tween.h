@@ -31,8 +31,8 @@ public:
     /// Kills the tween also when `lifetime` ends or is reset.
     Tween OwnedBy(Lifetime& lifetime) const;
 
-    Tween OnStart(Lifetime& owner, std::function<void()> action) const;
-    Tween OnComplete(Lifetime& owner, std::function<void()> action) const;
+    Tween OnStart(Lifetime& owner, Function<void()> action) const;
+    Tween OnComplete(Lifetime& owner, Function<void()> action) const;
 
     bool IsActive() const { return Lock() != nullptr; }
     /// Stops it where it is.

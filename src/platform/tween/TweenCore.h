@@ -34,7 +34,7 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Clock clock = Clock::Scaled;
-    std::function<float(float)> ease;
+    Function<float(float)> ease;
 
     Subject<> started;
     Subject<> completed;

@@ -9,7 +9,7 @@ using Detail::TweenCore;
 
 class ValueTween final : public TweenCore {
 public:
-    explicit ValueTween(std::function<Tweens::Show()> begin) : begin(std::move(begin)) {}
+    explicit ValueTween(Function<Tweens::Show()> begin) : begin(std::move(begin)) {}
 
 private:
     void Begin() override {
@@ -20,7 +20,7 @@ private:
 
     void Show(float progress) override { show(progress); }
 
-    std::function<Tweens::Show()> begin;
+    Function<Tweens::Show()> begin;
     Tweens::Show show;
 };
 
@@ -127,8 +127,8 @@ Tween Swing(Node& node, Property<Vec3> property, Polyline offsets, float seconds
 
 } // namespace
 
-Tween Make(Lifetime& owner, float seconds, std::function<Show()> begin) {
-    const auto core = std::make_shared<ValueTween>(std::move(begin));
+Tween Make(Lifetime& owner, float seconds, Function<Show()> begin) {
+    const auto core = Detail::MakeRecycled<ValueTween>(std::move(begin));
     core->duration = std::max(seconds, 0.0F);
     core->Run(owner);
     return Tween(core).SetEase(Ease::OutQuad);

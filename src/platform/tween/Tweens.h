@@ -7,10 +7,10 @@
 /// Makes tweens. Each belongs to the thing that it changes, and takes its starting value when it begins.
 namespace Platform::Tweens {
 
-using Show = std::function<void(float progress)>;
+using Show = Function<void(float progress)>;
 
 /// The general form: `begin` is called once, after the delay, and gives what shows each eased progress from 0 to 1.
-Tween Make(Lifetime& owner, float seconds, std::function<Show()> begin);
+Tween Make(Lifetime& owner, float seconds, Function<Show()> begin);
 
 /// Anything with a getter and a setter.
 template <class T, class Get, class Set>
