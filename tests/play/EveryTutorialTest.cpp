@@ -1,6 +1,9 @@
 #include "core/config/PreferencesConstants.h"
 #include "driver/Levels.h"
 #include "driver/MiniGames.h"
+#include "minigames/MiniGameData.h"
+#include "minigames/organize/OrganizeController.h"
+#include "minigames/organize/Piece.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -192,6 +195,31 @@ TEST_P(FollowedTutorialTest, KeepsToTheRealControlsInEveryWindowAndIsCompleted) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, FollowedTutorialTest, ::testing::ValuesIn(Lessons), ::testing::PrintToStringParamName());
+
+TEST_F(EveryTutorialTest, TheClutterLessonPointsAtTheLetterOnlyOnceATapThereReachesIt) {
+    Reach(Organize);
+    const auto& heap = *World::Get().FindFirst<Organize::OrganizeController>();
+    const Vec2 from = Sight::ToScreen(heap.Pieces().back()->GetNode()).value();
+    game->Drag({from, from + Vec2(40, 0)}, 0.3);
+    game->Wait(0.5);
+
+    // Few enough pieces lie on the letter for it to be taken, but one covers its middle.
+    Organize::Piece& onTop = *heap.Pieces().front();
+    for (const Ref<Organize::Piece>& piece : heap.Pieces()) {
+        piece->GetNode().SetLocalPosition(Vec2(-6, 0));
+    }
+    onTop.GetNode().SetPosition(heap.Target().GetNode().Position());
+    game->Wait(1);
+    EXPECT_TRUE(heap.Target().IsUncovered());
+    EXPECT_THAT(Sight::Hands(), ::testing::IsEmpty());
+
+    onTop.GetNode().SetLocalPosition(Vec2(-6, 0));
+    ASSERT_TRUE(game->RunUntil([] { return !Sight::Hands().empty(); }));
+    game->Wait(0.5);
+    game->Tap(Sight::Hands().at(0).point);
+    game->Wait(3);
+    EXPECT_TRUE(MiniGame::MiniGameData::Get().IsCompleted());
+}
 
 /// A lesson, and how many of its moves are made before the skip.
 using Skip = std::pair<Lesson, size_t>;

@@ -1,4 +1,6 @@
 #include "minigames/organize/OrganizeController.h"
+#include "minigames/organize/Piece.h"
+#include "minigames/organize/TargetPiece.h"
 #include "platform/async/FrameLoop.h"
 #include "tutorials/minigames/MiniGameTutorialController.h"
 
@@ -31,7 +33,9 @@ class OrganizeMiniGameTutorialController final : public MiniGameTutorialControll
     void AwaitClearing() {
         ShowSkipButton(false);
         FrameLoop::Get().On(Phase::LateUpdate).Subscribe(ThisStep(), [this] {
-            if (heap->Target().IsUncovered()) {
+            // The hand will point at the middle, so a piece left there would take the tap that the lesson asks for.
+            const Organize::TargetPiece& target = heap->Target();
+            if (target.IsUncovered() && Organize::Piece::At(Vec2(target.GetNode().Position())) == nullptr) {
                 OnNext();
             }
         });
