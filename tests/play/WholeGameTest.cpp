@@ -15,7 +15,9 @@ TEST_F(WholeGameTest, APlayerWhoPaysNothingFinishesEveryCaseAndEveryRepair) {
 TEST_F(WholeGameTest, TheFirstCaseNeedsNoNetwork) {
     game->GetEngine().network.SetReachability(Platform::Reachability::NotReachable);
     Play({.episode = {{0, 4}}});
-    game->TakeErrors();
+    // Only the services that need the network may complain, and only of that.
+    EXPECT_THAT(game->TakeErrors(), ::testing::Each(::testing::AnyOf(::testing::HasSubstr("no connection"),
+                                                                     ::testing::HasSubstr("No internet connection"))));
 }
 
 using MainRoadTest = Testing::GameTest;
