@@ -287,6 +287,15 @@ TEST_F(LevelTest, EachDifferenceIsDrawnOnOneSideAndFoundOnEither) {
     EXPECT_LE(left.Max().x, divider.Min().x + 0.5F);
     EXPECT_GE(right.Min().x, divider.Max().x - 0.5F);
     EXPECT_FLOAT_EQ(left.width, right.width);
+    // Nor does a control lie over one copy only: they all keep off the pictures.
+    EXPECT_EQ(left.y, right.y);
+    EXPECT_FLOAT_EQ(left.height, right.height);
+    for (const char* control : {"Hud/Pause", "Hud/Timer", "Hud/HintButton", "Hud/CountHolder", "Hud/Boosters"}) {
+        const Rect drawn = Canvas::ScreenRect(*World::Get().Find(control));
+        const Rect place = Rect::FromCorners(drawn.Min() + 0.5F, drawn.Max() - 0.5F);
+        EXPECT_FALSE(place.Overlaps(left)) << control;
+        EXPECT_FALSE(place.Overlaps(right)) << control;
+    }
 
     Tap("HintButton");
     game->Wait(3);
