@@ -28,14 +28,18 @@ using Revizidur::PopupSystem::IPopupController;
 
 /// Long enough for a popup's or a tab's animation to end, and for a picture to come in.
 constexpr double SettleSeconds = 1.5;
-/// The popups that belong to a level, which are shown over the first one, where the top bar is hidden as in play.
+/// A level's title card closes by itself as soon as it has been shown, so it is caught at its fullest.
+constexpr double TitleCardSeconds = 0.7;
+/// The popups that belong to a level, which are shown over the first one, where the top bar is hidden as in play. A
+/// story card opens before the level that it leads to.
 const std::set<std::string> InLevel = {"TutorialPopup",
                                        "PausePopup",
                                        "HintPopup",
                                        "TimerPopup",
                                        "SecretObjectPopup",
                                        "LevelFinishedPopup",
-                                       "LevelFinishedLeaderboardPopup"};
+                                       "LevelFinishedLeaderboardPopup",
+                                       "Story0Episode0Popup"};
 /// The card that ends a mini-game, shown over the first one.
 const std::set<std::string> InMiniGame = {"MiniGameOverPopup"};
 /// The popup that crowns a story, which opens over the home screen while its top bar is hidden.
@@ -143,7 +147,7 @@ private:
     void ShootPopup(const std::string& key) {
         game.Await(tester.Open(key));
         if (game.RunUntil([&] { return Sight::TopPopup(game) == key; }, 5)) {
-            Settle();
+            Settle(key);
             Shoot("popup-" + key);
         } else {
             missed.push_back({{"popup", key}, {"errors", game.TakeErrors()}});
@@ -234,7 +238,7 @@ private:
             if (key.empty()) {
                 break;
             }
-            Settle();
+            Settle(key);
             Shoot(fmt::format("{}-{}", name, key));
             game.Await(game.Get<IPopupController>().CloseAsync());
         }
@@ -293,6 +297,7 @@ private:
     }
 
     void Settle() { game.Wait(SettleSeconds); }
+    void Settle(const std::string& popup) { game.Wait(popup == "TimerPopup" ? TitleCardSeconds : SettleSeconds); }
 
     void CloseAll() {
         game.Await(game.Get<IPopupController>().CloseAllAsync());
