@@ -283,7 +283,7 @@ TEST_F(LevelTest, EachDifferenceIsDrawnOnOneSideAndFoundOnEither) {
     // The divider covers neither copy, so each shows just what its twin shows.
     const Rect left = World::Get().Find("CamLeft")->Require<Camera>().PixelRect();
     const Rect right = LevelCamera().PixelRect();
-    const Rect divider = Canvas::ScreenRect(*World::Get().Find("Hud/Divider"));
+    const Rect divider = Canvas::ScreenRect(*World::Get().Find("GameCanvas/Divider"));
     EXPECT_LE(left.Max().x, divider.Min().x + 0.5F);
     EXPECT_GE(right.Min().x, divider.Max().x - 0.5F);
     EXPECT_FLOAT_EQ(left.width, right.width);
