@@ -296,6 +296,12 @@ TEST_F(LevelTest, EachDifferenceIsDrawnOnOneSideAndFoundOnEither) {
         EXPECT_FALSE(place.Overlaps(left)) << control;
         EXPECT_FALSE(place.Overlaps(right)) << control;
     }
+    // And a tap on what frames the pictures is no miss.
+    for (const char* frame : {"TopBand", "BottomBand", "GameCanvas/Divider"}) {
+        game->Tap(Canvas::ScreenRect(*World::Get().Find(frame)).At({0.3F, 0.3F}));
+    }
+    game->Wait(0.5);
+    EXPECT_EQ(Level().Play().WrongClick(), 0);
 
     Tap("HintButton");
     game->Wait(3);
