@@ -283,10 +283,25 @@ TEST_F(LevelTest, EachDifferenceIsDrawnOnOneSideAndFoundOnEither) {
     // The divider covers neither copy, so each shows just what its twin shows.
     const Rect left = World::Get().Find("CamLeft")->Require<Camera>().PixelRect();
     const Rect right = LevelCamera().PixelRect();
-    const Rect divider = Canvas::ScreenRect(*World::Get().Find("Hud/Divider"));
+    const Rect divider = Canvas::ScreenRect(*World::Get().Find("GameCanvas/Divider"));
     EXPECT_LE(left.Max().x, divider.Min().x + 0.5F);
     EXPECT_GE(right.Min().x, divider.Max().x - 0.5F);
     EXPECT_FLOAT_EQ(left.width, right.width);
+    // Nor does a control lie over one copy only: they all keep off the pictures.
+    EXPECT_EQ(left.y, right.y);
+    EXPECT_FLOAT_EQ(left.height, right.height);
+    for (const char* control : {"Hud/Pause", "Hud/Timer", "Hud/HintButton", "Hud/CountHolder", "Hud/Boosters"}) {
+        const Rect drawn = Canvas::ScreenRect(*World::Get().Find(control));
+        const Rect place = Rect::FromCorners(drawn.Min() + 0.5F, drawn.Max() - 0.5F);
+        EXPECT_FALSE(place.Overlaps(left)) << control;
+        EXPECT_FALSE(place.Overlaps(right)) << control;
+    }
+    // And a tap on what frames the pictures is no miss.
+    for (const char* frame : {"TopBand", "BottomBand", "GameCanvas/Divider"}) {
+        game->Tap(Canvas::ScreenRect(*World::Get().Find(frame)).At({0.3F, 0.3F}));
+    }
+    game->Wait(0.5);
+    EXPECT_EQ(Level().Play().WrongClick(), 0);
 
     Tap("HintButton");
     game->Wait(3);

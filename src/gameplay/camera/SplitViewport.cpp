@@ -13,18 +13,24 @@ void SplitViewport::Describe(Fields& fields) {
     fields.Required("cam", cam);
     fields.Required("divider", divider);
     fields.Optional("side", side);
+    fields.Optional("top", top);
+    fields.Optional("bottom", bottom);
 }
 
 void SplitViewport::Place() {
-    const float width = Screen::Get().Size().x;
+    const Vec2 size = Screen::Get().Size();
     const Rect gap = Canvas::ScreenRect(*divider);
-    if (width <= 0 || gap.IsEmpty()) {
+    if (size.x <= 0 || size.y <= 0 || gap.IsEmpty()) {
         return;
     }
     // Both halves keep the same width about the middle, so that they show the same part of their pictures.
-    const float half = std::clamp(std::max(0.5F - gap.Min().x / width, gap.Max().x / width - 0.5F), 0.0F, 0.25F);
-    const Rect viewport = side == ScreenSide::Left ? Rect::FromCorners({0, 0}, {0.5F - half, 1})
-                                                   : Rect::FromCorners({0.5F + half, 0}, {1, 1});
+    const float half = std::clamp(std::max(0.5F - gap.Min().x / size.x, gap.Max().x / size.x - 0.5F), 0.0F, 0.25F);
+    // The bands take at most a third of the height each, whatever their size.
+    constexpr float MostBand = 1.0F / 3;
+    const float low = bottom ? std::clamp(Canvas::ScreenRect(*bottom).Max().y / size.y, 0.0F, MostBand) : 0.0F;
+    const float high = top ? std::clamp(Canvas::ScreenRect(*top).Min().y / size.y, 1 - MostBand, 1.0F) : 1.0F;
+    const Rect viewport = side == ScreenSide::Left ? Rect::FromCorners({0, low}, {0.5F - half, high})
+                                                   : Rect::FromCorners({0.5F + half, low}, {1, high});
     if (viewport != cam->ViewportRect()) {
         cam->SetViewportRect(viewport);
     }

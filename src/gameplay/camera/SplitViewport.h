@@ -12,8 +12,9 @@ namespace Com::Pelvanto::Nyra::Gameplay {
 enum class ScreenSide { Left, Right };
 NYRA_ENUM(ScreenSide, Left, Right)
 
-/// Keeps a camera's viewport on one side of what divides the screen, so that the divider hides no strip of either
-/// copy of a picture that the other shows.
+/// Keeps a camera's viewport on one side of what divides the screen, and between the bands of the interface above and
+/// below the pictures when there are any, so that neither the divider nor a control hides a part of either copy of a
+/// picture that the other shows.
 class SplitViewport final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -25,6 +26,8 @@ private:
 
     Ref<Camera> cam;
     Ref<Node> divider;
+    Ref<Node> top;
+    Ref<Node> bottom;
     ScreenSide side = ScreenSide::Left;
 };
 

@@ -1,5 +1,6 @@
 #include "driver/debug/Tour.h"
 
+#include "content/downloads/StoryAssetDownloader.h"
 #include "content/language/ILanguageController.h"
 #include "core/flow/GameManager.h"
 #include "driver/Condition.h"
@@ -9,10 +10,12 @@
 #include "driver/bot/Bot.h"
 #include "engagement/debug/PopupTester.h"
 #include "home/tabs/DashboardTabGroup.h"
+#include "liveops/challenge/IDailyChallengeManager.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "progression/ILevelSystemController.h"
 #include "ui/popups/IPopupController.h"
+#include "ui/topbar/TopCanvas.h"
 
 namespace Driver::Tour {
 namespace {
@@ -25,10 +28,30 @@ using Revizidur::PopupSystem::IPopupController;
 
 /// Long enough for a popup's or a tab's animation to end, and for a picture to come in.
 constexpr double SettleSeconds = 1.5;
-/// The popups that belong to a level, which are shown over the first one.
-const std::set<std::string> InLevel = {"TutorialPopup", "PausePopup", "HintPopup", "TimerPopup", "SecretObjectPopup"};
+/// A level's title card closes by itself as soon as it has been shown, so it is caught at its fullest.
+constexpr double TitleCardSeconds = 0.7;
+/// The popups that belong to a level, which are shown over the first one, where the top bar is hidden as in play. A
+/// story card opens before the level that it leads to.
+const std::set<std::string> InLevel = {"TutorialPopup",
+                                       "PausePopup",
+                                       "HintPopup",
+                                       "TimerPopup",
+                                       "SecretObjectPopup",
+                                       "LevelFinishedPopup",
+                                       "LevelFinishedLeaderboardPopup",
+                                       "Story0Episode0Popup"};
+/// The card that ends a mini-game, shown over the first one.
+const std::set<std::string> InMiniGame = {"MiniGameOverPopup"};
+/// The popup that crowns a story, which opens over the home screen while its top bar is hidden.
+const std::set<std::string> BarHidden = {"StoryCompletedPopup"};
+/// The popups that the game itself is led to open, each in a stage of its own.
+const std::set<std::string> OnTheirWay = {"DownloadPopup", "DailyChallengeClaimPopup"};
 /// A level's dialogs and cards, at most.
 constexpr int MostLevelPopups = 12;
+/// The first story that is not built in, whose files are fetched when it is first played.
+constexpr int DownloadedStory = 1;
+/// How long after midnight the player comes back.
+constexpr double NightOwlSeconds = 600;
 
 class Tourist {
 public:
@@ -38,6 +61,8 @@ public:
         StartGame();
         Stage("home", [this] { Home(); });
         Stage("popups", [this] { PopupsOverHome(); });
+        Stage("download", [this] { DownloadOfAStory(); });
+        Stage("claim", [this] { ClaimOfYesterdaysChallenge(); });
         Stage("levels", [this] { LevelOfEachKind(); });
         Stage("minigames", [this] { MiniGameOfEachKind(); });
         return {{"shots", shots}, {"missed", missed}};
@@ -108,7 +133,12 @@ private:
 
     void PopupsOverHome() {
         for (const std::string& key : Debug::PopupTester::Keys()) {
-            if (!InLevel.contains(key)) {
+            if (BarHidden.contains(key)) {
+                auto& bar = game.Get<TopBar::TopCanvas>();
+                const TopBar::LayoutToken hidden = bar.PushLayout(TopBar::TopCanvasViewLayout::None, true);
+                ShootPopup(key);
+                bar.PopLayout(hidden, true);
+            } else if (!InLevel.contains(key) && !InMiniGame.contains(key) && !OnTheirWay.contains(key)) {
                 ShootPopup(key);
             }
         }
@@ -117,11 +147,69 @@ private:
     void ShootPopup(const std::string& key) {
         game.Await(tester.Open(key));
         if (game.RunUntil([&] { return Sight::TopPopup(game) == key; }, 5)) {
-            Settle();
+            Settle(key);
             Shoot("popup-" + key);
         } else {
             missed.push_back({{"popup", key}, {"errors", game.TakeErrors()}});
         }
+        CloseAll();
+    }
+
+    /// A story that is not on the device yet, as the player asks for it while the server holds its files: the
+    /// progress that a player waits on. Once the server answers, the download ends and the popup closes by itself.
+    void DownloadOfAStory() {
+        using Util::DownloadHelper::AssetDownloaderStatus;
+        auto& downloads = game.Get<Util::DownloadHelper::StoryAssetDownloader>();
+        game.Script("downloads", ServiceMode::Hang);
+        downloads.Download(DownloadedStory, 0, {});
+        const bool shown = game.RunUntil([this] { return Sight::TopPopup(game) == "DownloadPopup"; }, 5);
+        if (shown) {
+            Settle();
+            Shoot("popup-DownloadPopup");
+        }
+        game.Script("downloads", ServiceMode::Ok);
+        const bool done =
+            game.RunUntil([&] { return downloads.Status().Value() == AssetDownloaderStatus::Completed; }, 60);
+        if (!shown || !done) {
+            missed.push_back({{"popup", "DownloadPopup"},
+                              {"why", shown ? "the download did not end" : "nothing was downloaded"},
+                              {"errors", game.TakeErrors()}});
+        }
+        CloseAll();
+    }
+
+    /// Today's challenge is played and ranked, as the end of its level records it; the game spends the night in the
+    /// background; and the next day the player claims the prize from the challenge's popup.
+    void ClaimOfYesterdaysChallenge() {
+        using LiveSystem::ChallengeLoadStatus;
+        auto& challenges = game.Get<LiveSystem::IDailyChallengeManager>();
+        const auto isLoaded = [&] { return challenges.LoadStatus().Value() == ChallengeLoadStatus::Loaded; };
+        if (!game.RunUntil(isLoaded, 10)) {
+            throw std::runtime_error("There is no daily challenge");
+        }
+        const auto played = std::ranges::find_if(challenges.DailyChallenges(),
+                                                 [](const auto& challenge) { return challenge->IsPlayable(); });
+        if (played == challenges.DailyChallenges().end()) {
+            throw std::runtime_error("There is no challenge to play today");
+        }
+        const LiveSystem::DailyChallengePtr challenge = *played;
+        const std::optional<ScoreEntry> entry = game.Await(tester.AddScore(challenge->challengeLeaderboardId, 90000));
+        challenges.CompleteChallenge(challenge->id, entry ? entry->rank : -1, 90000);
+
+        const DateTime now = DateTime::Now();
+        game.Suspend((now.Date().AddDays(1) - now).TotalSeconds() + NightOwlSeconds);
+        game.RunUntil(isLoaded, 10);
+        CloseAll();
+        game.Await(tester.Open("DailyChallengePopup"));
+        if (!game.RunUntil([] { return Sight::FindButton("Panel/Claim").has_value(); }, 10)) {
+            throw std::runtime_error("Yesterday's challenge cannot be claimed");
+        }
+        game.Tap("Panel/Claim");
+        if (!game.RunUntil([this] { return Sight::TopPopup(game) == "DailyChallengeClaimPopup"; }, 5)) {
+            throw std::runtime_error("Claiming opened nothing");
+        }
+        Settle();
+        Shoot("popup-DailyChallengeClaimPopup");
         CloseAll();
     }
 
@@ -150,7 +238,7 @@ private:
             if (key.empty()) {
                 break;
             }
-            Settle();
+            Settle(key);
             Shoot(fmt::format("{}-{}", name, key));
             game.Await(game.Get<IPopupController>().CloseAsync());
         }
@@ -168,6 +256,7 @@ private:
     void MiniGameOfEachKind() {
         auto& levels = game.Get<ILevelSystemController>();
         std::set<MiniGameType> seen{MiniGameType::None, MiniGameType::SendAnalysis};
+        bool isFirst = true;
         ForEachEpisode([&](const LevelSystem::EpisodeModel& episode) {
             for (const LevelSystem::MiniGameModel& miniGame : levels.GetMiniGames(episode)) {
                 if (!seen.insert(miniGame.miniGameType).second) {
@@ -179,6 +268,9 @@ private:
                     MiniGames::SkipToPlay(game);
                     Settle();
                     Shoot(name);
+                    if (std::exchange(isFirst, false)) {
+                        std::ranges::for_each(InMiniGame, [this](const std::string& key) { ShootPopup(key); });
+                    }
                 } catch (const std::exception& failure) {
                     missed.push_back({{"minigame", name}, {"why", failure.what()}, {"errors", game.TakeErrors()}});
                 }
@@ -205,6 +297,7 @@ private:
     }
 
     void Settle() { game.Wait(SettleSeconds); }
+    void Settle(const std::string& popup) { game.Wait(popup == "TimerPopup" ? TitleCardSeconds : SettleSeconds); }
 
     void CloseAll() {
         game.Await(game.Get<IPopupController>().CloseAllAsync());
