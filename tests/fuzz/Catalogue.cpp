@@ -7,6 +7,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Sha256.h"
 
+#include <array>
+
 namespace Fuzzing {
 
 namespace {
@@ -42,7 +44,7 @@ void Use(const BundleStore& bundles) {
     const std::vector<CatalogueEntry>& entries = bundles.GetCatalogue().Entries();
     for (const CatalogueEntry& entry : entries) {
         Expect(bundles.GetCatalogue().Find(entry.key, entry.type) != nullptr, "an entry is not found by its key");
-        const std::string names[] = {entry.key, entry.labels.empty() ? "Remote" : entry.labels.front()};
+        const std::array<std::string, 2> names{entry.key, entry.labels.empty() ? "Remote" : entry.labels.front()};
         bundles.GetCatalogue().Select(names, MergeMode::Intersection);
         bundles.IsPresent(entry);
     }

@@ -31,7 +31,7 @@ template <class Work>
 void Refusable(Work&& work) {
     try {
         std::forward<Work>(work)();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a refusal is an answer, and the input is done.
     }
 }
 

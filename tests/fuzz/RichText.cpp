@@ -7,6 +7,8 @@
 #include "platform/text/Fonts.h"
 #include "platform/text/TextLayout.h"
 
+#include <array>
+
 namespace Fuzzing {
 
 namespace {
@@ -23,11 +25,11 @@ struct TextFixture : Fixture {
 };
 
 /// The ways the interface sets its texts: words that wrap and shrink, a figure cut short, and a single line.
-constexpr TextStyle Styles[] = {
+constexpr auto Styles = std::to_array<TextStyle>({
     {.minSize = 20},
     {.font = FontFamily::Sans, .size = 48, .bold = true, .uppercase = true, .ellipsis = true, .align = TextAlign::Left},
     {.size = 90, .italic = true, .wrap = false, .lineSpacing = 0.8F, .letterSpacing = 0.1F},
-};
+});
 
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "fuzz/Fuzz.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -51,7 +53,7 @@ namespace Fuzzing {
 
 void Expect(bool holds, std::string_view what) {
     if (!holds) {
-        std::fprintf(stderr, "Broken: %.*s\n", static_cast<int>(what.size()), what.data());
+        fmt::print(stderr, "Broken: {}\n", what);
         std::abort();
     }
 }
@@ -61,11 +63,14 @@ void Expect(bool holds, std::string_view what) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--list") {
         for (const Target& target : Targets) {
-            std::printf("%.*s\n", static_cast<int>(target.name.size()), target.name.data());
+            fmt::print("{}\n", target.name);
         }
         return 0;
     }
-    if (argc > 1 && (chosen = Find(argv[1]))) {
+    if (argc > 1) {
+        chosen = Find(argv[1]);
+    }
+    if (chosen != nullptr) {
         setenv(TargetVariable, argv[1], 1);
         argv[1] = argv[0];
         ++argv;
@@ -74,11 +79,11 @@ int main(int argc, char** argv) {
         chosen = Find(named);
     }
     if (chosen == nullptr) {
-        std::fprintf(stderr, "Usage: nyra-fuzz TARGET [libFuzzer's flags] [corpus folders or inputs]\nTargets:");
+        fmt::print(stderr, "Usage: nyra-fuzz TARGET [libFuzzer's flags] [corpus folders or inputs]\nTargets:");
         for (const Target& target : Targets) {
-            std::fprintf(stderr, " %.*s", static_cast<int>(target.name.size()), target.name.data());
+            fmt::print(stderr, " {}", target.name);
         }
-        std::fprintf(stderr, "\n");
+        fmt::print(stderr, "\n");
         return 2;
     }
     return LLVMFuzzerRunDriver(&argc, &argv, RunOne);

@@ -1,4 +1,4 @@
-"""Runs clang-tidy over the game and its tools. Use tools/tidy/run, which sets everything up first.
+"""Runs clang-tidy over the game, its tools and its fuzz targets. Use tools/tidy/run, which sets everything up first.
 
 Most of the time goes on reading the headers that every source shares, so the sources of a folder are checked together,
 as one unit that includes them all. Sources that cannot share a unit, because their private names clash, get others.
@@ -21,18 +21,40 @@ PRECOMPILED = BUILD / "Precompiled.pch"
 
 FINDING = re.compile(r"^(?=\S+:\d+:\d+: (?:warning|error): )", re.MULTILINE)
 PRIVATE_BLOCK = re.compile(r"^namespace \{$(.*?)^\} // namespace$", re.MULTILINE | re.DOTALL)
+# Sources that the build read here does not compile, and the folder whose flags they take. The fuzz targets are built
+# only with the sanitizers, and share the tests' helpers.
+UNBUILT = {"tests/fuzz": "tests"}
+
 DECLARED_NAME = re.compile(r"^(?:struct |class |enum class |using (?=\w+ =)|\w[^(=\n]*?\b(?=\w+(?:\(| =|\{|\[)))(\w+)", re.MULTILINE)
 
 
 def read_folders(wanted):
     """The wanted sources by folder, and the flags under which any of them compiles."""
+    entries = json.loads((BUILD / "compile_commands.json").read_text())
     folders, flags = defaultdict(list), {}
-    for entry in json.loads((BUILD / "compile_commands.json").read_text()):
-        source = Path(entry["file"])
-        if any(source.is_relative_to(ROOT / path) for path in wanted):
-            folders["-".join(source.relative_to(ROOT).parent.parts[:2])].append(source)
-            words = shlex.split(entry["command"].replace("-isystem ", "-isystem"))
-            flags.update((word, None) for word in words if word.startswith(("-I", "-D", "-isystem", "-std")))
+
+    def is_wanted(source):
+        return any(source.is_relative_to(ROOT / path) for path in wanted)
+
+    def add(source):
+        folders["-".join(source.relative_to(ROOT).parent.parts[:2])].append(source)
+
+    def take_flags(entry):
+        words = shlex.split(entry["command"].replace("-isystem ", "-isystem"))
+        flags.update((word, None) for word in words if word.startswith(("-I", "-D", "-isystem", "-std")))
+
+    for entry in entries:
+        if is_wanted(source := Path(entry["file"])):
+            add(source)
+            take_flags(entry)
+    for folder, like in UNBUILT.items():
+        sources = [source for source in sorted((ROOT / folder).rglob("*.cpp")) if is_wanted(source)]
+        for source in sources:
+            add(source)
+        if sources:
+            for entry in entries:
+                if Path(entry["file"]).is_relative_to(ROOT / like):
+                    take_flags(entry)
     return folders, list(flags)
 
 
@@ -94,7 +116,8 @@ def check_folder(name, sources, options, flags):
 
 def main():
     parser = argparse.ArgumentParser(prog="tools/tidy/run", description="Runs clang-tidy with the checks of .clang-tidy.")
-    parser.add_argument("paths", nargs="*", default=["src", "tools"], help="folders or sources, from the project's root")
+    parser.add_argument("paths", nargs="*", default=["src", "tools", "tests/fuzz"],
+                        help="folders or sources, from the project's root")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="how many folders to check at once")
     arguments = parser.parse_args()
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/assets/KeptContent.h"
 #include "core/flow/DashboardOpenStatus.h"
 #include "platform/async/DateTime.h"
 #include "platform/async/Finally.h"
@@ -90,10 +91,11 @@ public:
     }
     /// For when that episode has been completed.
     void ForgetLastPlayedEpisode() { lastPlayedEpisode = -1; }
-    const std::string& LastLoadedLevelKey() const { return lastLoadedLevelKey; }
-    void SetLastLoadedLevelKey(std::string key) { lastLoadedLevelKey = std::move(key); }
-    const std::string& LastLoadedMetaLevelKey() const { return lastLoadedMetaLevelKey; }
-    void SetLastLoadedMetaLevelKey(std::string key) { lastLoadedMetaLevelKey = std::move(key); }
+    /// The picture of the level last played, and the room of the mansion last shown.
+    Revizidur::AssetSystem::KeptContent& LastLoadedLevel() { return lastLoadedLevel; }
+    const std::string& LastLoadedLevelKey() const { return lastLoadedLevel.Key(); }
+    Revizidur::AssetSystem::KeptContent& LastLoadedMetaLevel() { return lastLoadedMetaLevel; }
+    const std::string& LastLoadedMetaLevelKey() const { return lastLoadedMetaLevel.Key(); }
 
     // The start.
 
@@ -131,8 +133,8 @@ private:
     std::optional<LevelSystem::DailyChallengeLevelModel> activeChallenge;
     int lastPlayedStory = 0;
     int lastPlayedEpisode = 0;
-    std::string lastLoadedLevelKey;
-    std::string lastLoadedMetaLevelKey;
+    Revizidur::AssetSystem::KeptContent lastLoadedLevel;
+    Revizidur::AssetSystem::KeptContent lastLoadedMetaLevel;
     DateTime firstOpenDate;
     /// The intro leads into the very first episode.
     bool firstOpen = false;

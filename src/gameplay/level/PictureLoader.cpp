@@ -29,11 +29,7 @@ Task<> PictureLoader::AwaitAtlas(std::string levelKey) {
     if (!isRegistered()) {
         throw std::runtime_error("The atlas " + levelKey + " did not load");
     }
-    if (const std::string& previous = gameManager.LastLoadedLevelKey(); !previous.empty() && previous != levelKey) {
-        atlasLoader.UnloadAtlas(previous);
-        assetLoader.UnloadAsset<Node>(previous);
-    }
-    gameManager.SetLastLoadedLevelKey(levelKey);
+    gameManager.LastLoadedLevel().Replace(std::move(levelKey), atlasLoader, assetLoader);
 }
 
 } // namespace Com::Pelvanto::Nyra::Gameplay

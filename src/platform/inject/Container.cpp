@@ -12,10 +12,6 @@ void Detail::ThrowNotInjected(const TypeKey& key) {
     throw std::logic_error(fmt::format("{} was used before it was injected", key.name));
 }
 
-void* Detail::ResolveService(Container& container, const TypeKey& key) {
-    return container.Resolve(key);
-}
-
 Container::Container(Container* parent) : parent(parent) {
     BindInstance(*this);
 }

@@ -8,7 +8,6 @@ class Container;
 
 namespace Detail {
 [[noreturn]] void ThrowNotInjected(const TypeKey& key);
-void* ResolveService(Container& container, const TypeKey& key);
 } // namespace Detail
 
 /// A component's pointer to a service, set by Container::Fill. Using it before that throws.
@@ -30,20 +29,6 @@ public:
 
 private:
     T* service = nullptr;
-};
-
-/// A service that is looked up when it is used. It breaks a circle of constructors: take the `Container&` and keep
-/// this.
-template <class T>
-class Lazy {
-public:
-    explicit Lazy(Container& container) : container(&container) {}
-
-    T& operator*() const { return *static_cast<T*>(Detail::ResolveService(*container, KeyOf<T>)); }
-    T* operator->() const { return &**this; }
-
-private:
-    Container* container;
 };
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "content/assets/IAssetDownloader.h"
 #include "content/assets/IAtlasLoader.h"
+#include "content/assets/KeptContent.h"
 #include "content/language/LanguageConfig.h"
 #include "platform/assets/DataRegistry.h"
 #include "platform/assets/TextAsset.h"
@@ -39,9 +40,11 @@ protected:
         content.AddText("Page", "Once upon a time", {"Pages"});
         content.AddText("Sequel", "And then", {"Pages", "Remote", "Story_1"});
         content.AddAtlas("Room", {"Vase"});
+        content.AddAtlas("Hall", {"Clock"});
         content.AddAtlas("Covers", {"Red"}, {"Remote", "Story_1"});
         content.AddAtlas("Poster", {"Poster"}, {}, AssetType::Sprite);
         content.Add("Room", AssetType::Template, {Json::parse(R"({"SamplePicture": {"sprite": "Room/Vase"}})")});
+        content.Add("Hall", AssetType::Template, {Json::parse(R"({"SamplePicture": {"sprite": "Hall/Clock"}})")});
         content.Add("Book", AssetType::Data, {Json::parse(R"({"type": "SampleBook",
             "value": {"page": "Page", "cover": "Covers/Red", "poster": "Poster"}})")});
         OpenContent(content.Places());
@@ -107,6 +110,27 @@ TEST_F(AssetLoaderTest, UnloadingAnAtlasFreesItsPicturesUntilASpriteIsInstantiat
     Await(WaitUntil([&] { return atlases.IsAtlasRegistered("Room"); }));
     EXPECT_TRUE(copy.sprite->IsLoaded());
     EXPECT_EQ(Await(Assets().LoadSprite("Room", "Vase")), copy.sprite);
+}
+
+TEST_F(AssetLoaderTest, KeptContentIsFreedOnlyWhenAnotherKeyTakesItsPlace) {
+    auto& atlases = services.Get<IAtlasLoader>();
+    KeptContent kept;
+    const std::weak_ptr<Texture> room = Await(Assets().LoadPrefab<SamplePicture>("Room"))->sprite->GetTexture();
+    kept.Replace("Room", atlases, Assets());
+    kept.Replace("Room", atlases, Assets());
+    RunFrames();
+    EXPECT_FALSE(room.expired());
+    EXPECT_NE(store->FindLoaded("Room", KindOf<Node>), nullptr);
+
+    const std::weak_ptr<Texture> hall = Await(Assets().LoadPrefab<SamplePicture>("Hall"))->sprite->GetTexture();
+    kept.Replace("Hall", atlases, Assets());
+    RunFrames();
+    EXPECT_EQ(kept.Key(), "Hall");
+    EXPECT_TRUE(room.expired());
+    EXPECT_FALSE(atlases.IsAtlasRegistered("Room"));
+    EXPECT_EQ(store->FindLoaded("Room", KindOf<Node>), nullptr);
+    EXPECT_FALSE(hall.expired());
+    EXPECT_TRUE(atlases.IsAtlasRegistered("Hall"));
 }
 
 TEST_F(AssetLoaderTest, DataComesWithWhatItRefersToButDownloadsNoAtlas) {

@@ -48,16 +48,7 @@ Task<> MetaLevelLoader::Swap(MetaGameLevelModel level, Lifetime& /*attempt*/) {
             old->Destroy();
         }
     }
-    UnloadAllBut(levelKey);
-}
-
-void MetaLevelLoader::UnloadAllBut(const std::string& levelKey) const {
-    const std::string oldKey = gameManager->LastLoadedMetaLevelKey();
-    if (!oldKey.empty() && oldKey != levelKey) {
-        atlasLoader->UnloadAtlas(oldKey);
-        assetLoader->UnloadAsset<Node>(oldKey);
-    }
-    gameManager->SetLastLoadedMetaLevelKey(levelKey);
+    gameManager->LastLoadedMetaLevel().Replace(levelKey, *atlasLoader, *assetLoader);
 }
 
 } // namespace Com::Pelvanto::Nyra::MetaGame

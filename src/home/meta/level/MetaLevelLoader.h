@@ -27,7 +27,6 @@ public:
 
 private:
     Task<> Swap(LevelSystem::MetaGameLevelModel level, Lifetime& attempt);
-    void UnloadAllBut(const std::string& levelKey) const;
 
     Ref<MetaGameLevelHolder> levelHolder;
     Lifetime loading;
