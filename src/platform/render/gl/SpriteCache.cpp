@@ -91,6 +91,8 @@ void SpriteCache::BeginFrame(bool refineLater) {
     // The worker threads belong to the frame loop, which a drawing of its own may lack.
     const FrameLoop* loop = FrameLoop::Find();
     this->refineLater = refineLater && loop != nullptr;
+    // On a virtual clock a run must draw the same however fast the worker threads are.
+    loading = this->refineLater && loop->IsHurried() && !loop->GetTimeSource().IsVirtual();
     loopFrame = loop != nullptr ? loop->FrameCount() : frame;
     for (auto each = entries.begin(); each != entries.end();) {
         if (each->second.source.expired()) {
@@ -131,11 +133,19 @@ void SpriteCache::Load() {
     }
     TrimOwnTextures();
     std::vector<Entry*> wanted;
+    std::size_t unpackingFirst = PixelsUnpackingFirst();
     for (Entry* entry : std::exchange(queue, {})) {
         if (entry->finest == Mipmaps::Levels && StoreUnpackedAhead(*entry) && entry->wanted == entry->finest) {
             continue;
         }
         if (refineLater && entry->finest < Mipmaps::Levels) {
+            Refine(*entry);
+        } else if (loading && unpackingFirst >= PixelsPerRound) {
+            // Its turn comes in a later frame, so that no more is unpacked at once than a frame would unpack.
+            entry->wanted = entry->finest;
+        } else if (loading) {
+            const auto texture = entry->source.lock();
+            unpackingFirst += static_cast<std::size_t>(texture->Width()) * texture->Height();
             Refine(*entry);
         } else {
             wanted.push_back(entry);
@@ -197,6 +207,17 @@ void SpriteCache::Refine(Entry& entry) {
     refinements.push_back(std::move(refinement));
 }
 
+std::size_t SpriteCache::PixelsUnpackingFirst() const {
+    std::size_t pixels = 0;
+    for (const auto& refinement : refinements) {
+        const Unpacked& first = refinement->strips.front();
+        if (first.coarsest == Mipmaps::Levels) {
+            pixels += static_cast<std::size_t>(first.texture->Width()) * first.texture->Height();
+        }
+    }
+    return pixels;
+}
+
 void SpriteCache::FinishRefinements() {
     std::erase_if(refinements, [this](const std::shared_ptr<Refinement>& refinement) {
         const Unpacked& first = refinement->strips.front();
@@ -213,11 +234,15 @@ void SpriteCache::FinishRefinements() {
             entry.wanted = entry.finest;
             return true;
         }
-        if (entry.lastUse < frame || (refineLater && !refinement->done.try_wait())) {
+        // Once the load is over, a picture that has nothing to show yet is waited for.
+        const bool mayWait = refineLater && (loading || first.coarsest < Mipmaps::Levels);
+        if (entry.lastUse < frame || (mayWait && !refinement->done.try_wait())) {
             return false;
         }
         refinement->done.wait();
         entry.refining = false;
+        // A finer level asked for meanwhile is asked for again by the next frame that wants it.
+        entry.wanted = first.finest;
         Store(entry, {first.texture->Width(), first.texture->Height()}, refinement->strips);
         return true;
     });

@@ -51,7 +51,10 @@ public:
     ~SpriteCache();
 
     /// Forgets the pictures that have died. From now on the entries found earlier may be dropped. With `refineLater`,
-    /// a picture that lacks only finer levels is drawn from the finest that it has until they are unpacked.
+    /// a picture that lacks only finer levels is drawn from the finest that it has until they are unpacked; and while
+    /// a load is under way on a real clock, one that has nothing unpacked yet is unpacked on the worker threads too,
+    /// and left out until it is there. The loading panel covers it, and the load goes on meanwhile. The first frame
+    /// after the load waits for what is still being unpacked.
     void BeginFrame(bool refineLater);
     Entry& Find(const std::shared_ptr<const PackedTexture>& texture);
     /// The level will be there after the next Load, or a coarser one while it is refined.
@@ -67,6 +70,8 @@ private:
     /// Stores those that are done, or all of them when they may not wait.
     void FinishRefinements();
     void Refine(Entry& entry);
+    /// Of the pictures that are being unpacked for the first time, beside the load.
+    std::size_t PixelsUnpackingFirst() const;
     /// False when nothing was unpacked ahead, and then the entry is as it was.
     bool StoreUnpackedAhead(Entry& entry);
 
@@ -89,6 +94,7 @@ private:
     std::int64_t frame = 0;
     std::int64_t loopFrame = 0;
     bool refineLater = false;
+    bool loading = false;
 };
 
 } // namespace Platform
