@@ -198,11 +198,20 @@ void SpriteCache::Refine(Entry& entry) {
         refinement->strips.emplace_back(entry, texture, index);
     }
     entry.refining = true;
-    for (std::size_t index = 0; index < texture->StripCount(); ++index) {
-        FrameLoop::Get().Workers().Add([refinement, index] {
-            refinement->strips[index].Decode();
-            refinement->done.count_down();
-        });
+    const auto decode = [refinement](std::size_t index) {
+        refinement->strips[index].Decode();
+        refinement->done.count_down();
+    };
+    if (entry.finest == Mipmaps::Levels) {
+        // On all cores, as a frame would unpack it, and not on the worker threads, which the load needs for itself.
+        std::erase_if(unpackers, [](const auto& unpacker) { return unpacker.first->done.try_wait(); });
+        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+            unpackers.emplace_back(refinement, std::jthread(decode, index));
+        }
+    } else {
+        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+            FrameLoop::Get().Workers().Add([decode, index] { decode(index); });
+        }
     }
     refinements.push_back(std::move(refinement));
 }

@@ -6,6 +6,7 @@
 #include "platform/render/gl/ShelfPacker.h"
 
 #include <array>
+#include <thread>
 #include <unordered_map>
 
 namespace Platform {
@@ -91,6 +92,8 @@ private:
     std::unordered_map<const PackedTexture*, Entry> entries;
     std::vector<Entry*> queue;
     std::vector<std::shared_ptr<Refinement>> refinements;
+    /// The threads that unpack pictures for the first time beside a load, with what each works on.
+    std::vector<std::pair<std::shared_ptr<Refinement>, std::jthread>> unpackers;
     std::int64_t frame = 0;
     std::int64_t loopFrame = 0;
     bool refineLater = false;
