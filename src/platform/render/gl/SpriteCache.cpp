@@ -132,25 +132,7 @@ void SpriteCache::Load() {
         return;
     }
     TrimOwnTextures();
-    std::vector<Entry*> wanted;
-    std::size_t unpackingFirst = PixelsUnpackingFirst();
-    for (Entry* entry : std::exchange(queue, {})) {
-        if (entry->finest == Mipmaps::Levels && StoreUnpackedAhead(*entry) && entry->wanted == entry->finest) {
-            continue;
-        }
-        if (refineLater && entry->finest < Mipmaps::Levels) {
-            Refine(*entry);
-        } else if (loading && unpackingFirst >= PixelsPerRound) {
-            // Its turn comes in a later frame, so that no more is unpacked at once than a frame would unpack.
-            entry->wanted = entry->finest;
-        } else if (loading) {
-            const auto texture = entry->source.lock();
-            unpackingFirst += static_cast<std::size_t>(texture->Width()) * texture->Height();
-            Refine(*entry);
-        } else {
-            wanted.push_back(entry);
-        }
-    }
+    const std::vector<Entry*> wanted = TakeWanted();
     // In rounds, so that no more than about a round's worth of pictures is ever unpacked and not yet uploaded.
     for (auto next = wanted.begin(); next != wanted.end();) {
         std::vector<std::pair<Entry*, Unpacked>> strips;
@@ -172,6 +154,29 @@ void SpriteCache::Load() {
             Store(entry, {one.front().texture->Width(), one.front().texture->Height()}, one);
         }
     }
+}
+
+std::vector<SpriteCache::Entry*> SpriteCache::TakeWanted() {
+    std::vector<Entry*> wanted;
+    std::size_t unpackingFirst = PixelsUnpackingFirst();
+    for (Entry* entry : std::exchange(queue, {})) {
+        if (entry->finest == Mipmaps::Levels && StoreUnpackedAhead(*entry) && entry->wanted == entry->finest) {
+            continue;
+        }
+        if (refineLater && entry->finest < Mipmaps::Levels) {
+            Refine(*entry);
+        } else if (loading && unpackingFirst >= PixelsPerRound) {
+            // Its turn comes in a later frame, so that no more is unpacked at once than a frame would unpack.
+            entry->wanted = entry->finest;
+        } else if (loading) {
+            const auto texture = entry->source.lock();
+            unpackingFirst += static_cast<std::size_t>(texture->Width()) * texture->Height();
+            Refine(*entry);
+        } else {
+            wanted.push_back(entry);
+        }
+    }
+    return wanted;
 }
 
 bool SpriteCache::StoreUnpackedAhead(Entry& entry) {

@@ -70,6 +70,9 @@ private:
 
     /// Stores those that are done, or all of them when they may not wait.
     void FinishRefinements();
+    /// Empties the queue: stores what was unpacked ahead, sets the rest to be unpacked beside the frames where it may
+    /// be, and gives what this frame has to unpack itself.
+    std::vector<Entry*> TakeWanted();
     void Refine(Entry& entry);
     /// Of the pictures that are being unpacked for the first time, beside the load.
     std::size_t PixelsUnpackingFirst() const;
