@@ -1,6 +1,7 @@
 #include "core/config/PreferencesConstants.h"
 #include "economy/daily/DailyRewardManager.h"
 #include "home/arrival/DashboardManager.h"
+#include "platform/async/ScriptedWaits.h"
 #include "platform/services/notifications/IPush.h"
 #include "support/HomeTest.h"
 
@@ -76,6 +77,18 @@ TEST_F(ArrivalTest, AStartBringsThePushGiftTheNewsAndTheEvent) {
     EXPECT_TRUE(Reaches("NotificationRewardPopup"));
     EXPECT_TRUE(Reaches("NewsletterPopup"));
     EXPECT_TRUE(Reaches("WinterFairPopup"));
+}
+
+TEST_F(ArrivalTest, TheNewsOpeningThatAStartWaitsForIsCountedAsAScriptedWait) {
+    Begin();
+    CompleteFirstEpisode();
+    Restart();
+    Until({.scene = "Dashboard"});
+    ASSERT_TRUE(Popups().IsPopupActive("NewsletterPopup"));
+    // Its panel grows into place in 0.28 seconds, and the loading panel stays up until it has.
+    const double waited = ScriptedWaits::Get().Seconds();
+    EXPECT_GE(waited, 0.28 - Driver::GameSession::FrameSeconds);
+    EXPECT_LT(waited, game->Seconds());
 }
 
 TEST_F(ArrivalTest, AChallengeAndAnEventLeadBackToTheirPopups) {

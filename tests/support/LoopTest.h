@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Log.h"
+#include "platform/async/ScriptedWaits.h"
 #include "platform/async/TimeSource.h"
 #include "platform/async/Wait.h"
 #include "platform/math/Random.h"
@@ -43,6 +44,7 @@ protected:
     std::vector<std::string> errors;
     Platform::Log::Capture capture{[this](std::string_view message) { errors.emplace_back(message); }};
     Platform::VirtualTime time{Platform::DateTime(2030, 1, 7, 10)};
+    Platform::ScriptedWaits scriptedWaits{time};
     Platform::FrameLoop loop{time};
     Platform::Random random{1};
 };

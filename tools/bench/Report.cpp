@@ -94,7 +94,13 @@ void Report::PrintStart() {
         game.push_back(RunTrial("start", data));
     }
     const double firstFrame = Median(bare, Member("start"));
-    PrintRatio("Start to the home screen", Median(game, Member("start")), firstFrame, "ms", StartRatio);
+    // The target leaves aside the animations and pauses that the rules make the start sit through.
+    const auto aside = [](const Json& run) { return run.at("start").get<double>() - run.at("scripted").get<double>(); };
+    const double whole = Median(game, Member("start"));
+    fmt::print(RowFormat, "Start to the home screen, whole", fmt::format("{:.0f} ms", whole),
+               fmt::format("{:.0f} ms", firstFrame), fmt::format("{:.2f}x", whole / firstFrame), "",
+               fmt::format("{:.0f} ms of it in scripted waits", Median(game, Member("scripted"))));
+    PrintRatio("Start, scripted waits aside", Median(game, aside), firstFrame, "ms", StartRatio);
     PrintRatio("Play to the picture", Median(game, Member("picture")), firstFrame, "ms", PictureRatio);
 }
 

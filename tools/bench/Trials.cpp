@@ -6,6 +6,7 @@
 #include "bench/Statistics.h"
 #include "driver/MiniGames.h"
 #include "driver/Sight.h"
+#include "platform/async/ScriptedWaits.h"
 #include "ui/popups/IPopupController.h"
 #include "ui/popups/PopupConstants.h"
 
@@ -90,11 +91,13 @@ Json Start(const SessionOptions& options) {
     Stage stage(options, Pace::Real);
     Driver::Condition{.scene = "Dashboard"}.Await(stage.Game(), 60);
     const double home = Gauges::WallMilliseconds();
+    const double scripted = ScriptedWaits::Get().Seconds() * 1000;
     stage.ClosePopups();
 
     const double play = Gauges::WallMilliseconds();
     Driver::Levels::Start(stage.Game(), PlayedLevel);
-    return {{"firstFrameAt", std::to_string(home)}, {"picture", Gauges::WallMilliseconds() - play}};
+    return {
+        {"firstFrameAt", std::to_string(home)}, {"scripted", scripted}, {"picture", Gauges::WallMilliseconds() - play}};
 }
 
 Json Frames(const SessionOptions& options) {

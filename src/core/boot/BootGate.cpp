@@ -21,6 +21,7 @@
 #include "online/backend/FirebaseAnalyticsWrapper.h"
 #include "online/backend/FirebaseWrapper.h"
 #include "online/social/IFacebookWrapper.h"
+#include "platform/async/ScriptedWaits.h"
 #include "platform/async/Wait.h"
 #include "progression/ILevelSystemController.h"
 #include "progression/migrations/Migrations.h"
@@ -150,6 +151,7 @@ Task<> BootGate::HoldForPrivacyPolicy() {
             co_await WaitUntil([&policy] { return policy.IsAccepted(); });
             gameManager.showLoading.Set(true);
         }
+        const Finally scripted = ScriptedWaits::Get().Hold();
         co_await Delay(PauseAfterAccepting);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/util/TimeFormatter.h"
 #include "economy/boosters/BoosterSystem.h"
 #include "platform/assets/ContentStore.h"
+#include "platform/async/ScriptedWaits.h"
 #include "platform/async/Wait.h"
 #include "progression/ILevelSystemController.h"
 #include "ui/popups/PopupConstants.h"
@@ -145,6 +146,7 @@ Task<> GameManager::ChangeToDashboard(DashboardOpenStatus status, double pause) 
     co_await ContentStore::Get().LoadScene("Dashboard");
     musicController.PlayMusic(false, SoundSystem::Sounds::MenuMusics());
     if (pause > 0) {
+        const Finally scripted = ScriptedWaits::Get().Hold();
         co_await Delay(pause);
     }
     processDashboard.Publish(status);

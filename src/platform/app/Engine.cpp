@@ -14,7 +14,7 @@ constexpr int AllocatorPools = 4;
 } // namespace
 
 Engine::Engine(const EngineOptions& options, const TimeSource& time)
-    : dataFolder(options.dataFolder), preferences(dataFolder.Path()), loop(time),
+    : dataFolder(options.dataFolder), preferences(dataFolder.Path()), scriptedWaits(time), loop(time),
       random(options.seed ? Random(*options.seed) : Random()),
       // With the content on this machine, as the stand-ins are, a missing cable takes nothing away.
       network(options.contentAddress.empty() ? Network(Reachability::LocalArea) : Network()), web(network),

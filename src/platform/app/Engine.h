@@ -3,6 +3,7 @@
 #include "platform/assets/ContentStore.h"
 #include "platform/assets/Network.h"
 #include "platform/assets/WebClient.h"
+#include "platform/async/ScriptedWaits.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/inject/Container.h"
 #include "platform/local/LocalServices.h"
@@ -38,6 +39,7 @@ struct Engine : Owner {
 
     DataFolder dataFolder;
     Preferences preferences;
+    ScriptedWaits scriptedWaits;
     FrameLoop loop;
     Random random;
     Network network;

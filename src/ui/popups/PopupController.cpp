@@ -2,6 +2,7 @@
 
 #include "content/assets/IAssetLoader.h"
 #include "core/util/PelvantoLogger.h"
+#include "platform/async/ScriptedWaits.h"
 #include "platform/render/PackedTexture.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/World.h"
@@ -245,6 +246,7 @@ Task<> PopupController::Show(PopupData data, PopupArgs args) {
         co_await popup->OnOpened(args);
     }
     if (const auto animated = popup.As<IAnimatedPopup>(); animated && stillOpening()) {
+        const Finally scripted = ScriptedWaits::Get().Hold();
         co_await animated->PlayOpenAnimation();
     }
     if (stillOpening()) {
@@ -270,6 +272,7 @@ Task<> PopupController::InternalCloseAsync(Ref<IPopup> popup) {
     popup->SetState(PopupState::Closing);
     co_await Attempt([&] { return CullPopups(popup, false); });
     if (const auto animated = popup.As<IAnimatedPopup>(); animated && shown) {
+        const Finally scripted = ScriptedWaits::Get().Hold();
         co_await Attempt([&] { return animated->PlayCloseAnimation(); });
     }
     co_await Attempt([&] { return popup->OnClosing(); });

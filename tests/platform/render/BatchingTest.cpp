@@ -219,6 +219,24 @@ TEST_F(BatchingTest, ManyPicturesDrawnFirstInOneFrameAllShow) {
     }
 }
 
+TEST_F(BatchingTest, UnderALoadANewPictureIsUnpackedBesideItAndTheFirstFrameAfterWaitsForIt) {
+    const SystemTime clock;
+    FrameLoop realLoop(clock);
+    realLoop.SetHurried(true);
+    const Raster picture(640, 640, {.red = 255, .alpha = 255});
+    shown = {{Packed(picture), {0, 0, 100, 100}}, {Packed(picture), {100, 0, 100, 100}}};
+    // Left out of the frame rather than waited for, however fast the worker threads are.
+    renderer.Present();
+    EXPECT_EQ(renderer.DrawCalls(), 0);
+
+    realLoop.SetHurried(false);
+    renderer.Present();
+    EXPECT_GT(renderer.DrawCalls(), 0);
+    const Bitmap seen = renderer.Screenshot();
+    EXPECT_THAT(seen.At(50, 50), IsColor(255, 0, 0));
+    EXPECT_THAT(seen.At(150, 50), IsColor(255, 0, 0));
+}
+
 TEST(ShelfPackerTest, AreasNeverOverlapAndAllTheRoomComesBack) {
     constexpr int Side = 256;
     ShelfPacker packer(Side);

@@ -118,6 +118,17 @@ TEST_F(PopupControllerTest, StacksCullsRefocusesAndReusesInstances) {
     EXPECT_THAT(Stack(), ElementsAre("B"));
 }
 
+TEST_F(PopupControllerTest, OnlyTheAnimationsThatOpenAndCloseAPopupCountAsScriptedWaits) {
+    // Each step takes a second of its own; the two animations together take three.
+    stage.perform = [](const std::string& step) {
+        return Delay(step.ends_with(" in") ? 1 : step.ends_with(" out") ? 2 : 0.5);
+    };
+    Await(Popups().OpenTopAsync("A"));
+    EXPECT_NEAR(scriptedWaits.Seconds(), 1, 2 * FrameSeconds);
+    Await(Popups().CloseAsync());
+    EXPECT_NEAR(scriptedWaits.Seconds(), 3, 4 * FrameSeconds);
+}
+
 TEST_F(PopupControllerTest, OnlyOneOpensAtATime) {
     Popups().OpenTop("A");
     EXPECT_FALSE(Popups().OpenTopAsync("Refused").Result());

@@ -91,6 +91,8 @@ void SpriteCache::BeginFrame(bool refineLater) {
     // The worker threads belong to the frame loop, which a drawing of its own may lack.
     const FrameLoop* loop = FrameLoop::Find();
     this->refineLater = refineLater && loop != nullptr;
+    // On a virtual clock a run must draw the same however fast the worker threads are.
+    loading = this->refineLater && loop->IsHurried() && !loop->GetTimeSource().IsVirtual();
     loopFrame = loop != nullptr ? loop->FrameCount() : frame;
     for (auto each = entries.begin(); each != entries.end();) {
         if (each->second.source.expired()) {
@@ -130,17 +132,7 @@ void SpriteCache::Load() {
         return;
     }
     TrimOwnTextures();
-    std::vector<Entry*> wanted;
-    for (Entry* entry : std::exchange(queue, {})) {
-        if (entry->finest == Mipmaps::Levels && StoreUnpackedAhead(*entry) && entry->wanted == entry->finest) {
-            continue;
-        }
-        if (refineLater && entry->finest < Mipmaps::Levels) {
-            Refine(*entry);
-        } else {
-            wanted.push_back(entry);
-        }
-    }
+    const std::vector<Entry*> wanted = TakeWanted();
     // In rounds, so that no more than about a round's worth of pictures is ever unpacked and not yet uploaded.
     for (auto next = wanted.begin(); next != wanted.end();) {
         std::vector<std::pair<Entry*, Unpacked>> strips;
@@ -162,6 +154,29 @@ void SpriteCache::Load() {
             Store(entry, {one.front().texture->Width(), one.front().texture->Height()}, one);
         }
     }
+}
+
+std::vector<SpriteCache::Entry*> SpriteCache::TakeWanted() {
+    std::vector<Entry*> wanted;
+    std::size_t unpackingFirst = PixelsUnpackingFirst();
+    for (Entry* entry : std::exchange(queue, {})) {
+        if (entry->finest == Mipmaps::Levels && StoreUnpackedAhead(*entry) && entry->wanted == entry->finest) {
+            continue;
+        }
+        if (refineLater && entry->finest < Mipmaps::Levels) {
+            Refine(*entry);
+        } else if (loading && unpackingFirst >= PixelsPerRound) {
+            // Its turn comes in a later frame, so that no more is unpacked at once than a frame would unpack.
+            entry->wanted = entry->finest;
+        } else if (loading) {
+            const auto texture = entry->source.lock();
+            unpackingFirst += static_cast<std::size_t>(texture->Width()) * texture->Height();
+            Refine(*entry);
+        } else {
+            wanted.push_back(entry);
+        }
+    }
+    return wanted;
 }
 
 bool SpriteCache::StoreUnpackedAhead(Entry& entry) {
@@ -188,13 +203,33 @@ void SpriteCache::Refine(Entry& entry) {
         refinement->strips.emplace_back(entry, texture, index);
     }
     entry.refining = true;
-    for (std::size_t index = 0; index < texture->StripCount(); ++index) {
-        FrameLoop::Get().Workers().Add([refinement, index] {
-            refinement->strips[index].Decode();
-            refinement->done.count_down();
-        });
+    const auto decode = [refinement](std::size_t index) {
+        refinement->strips[index].Decode();
+        refinement->done.count_down();
+    };
+    if (entry.finest == Mipmaps::Levels) {
+        // On all cores, as a frame would unpack it, and not on the worker threads, which the load needs for itself.
+        std::erase_if(unpackers, [](const auto& unpacker) { return unpacker.first->done.try_wait(); });
+        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+            unpackers.emplace_back(refinement, std::jthread(decode, index));
+        }
+    } else {
+        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+            FrameLoop::Get().Workers().Add([decode, index] { decode(index); });
+        }
     }
     refinements.push_back(std::move(refinement));
+}
+
+std::size_t SpriteCache::PixelsUnpackingFirst() const {
+    std::size_t pixels = 0;
+    for (const auto& refinement : refinements) {
+        const Unpacked& first = refinement->strips.front();
+        if (first.coarsest == Mipmaps::Levels) {
+            pixels += static_cast<std::size_t>(first.texture->Width()) * first.texture->Height();
+        }
+    }
+    return pixels;
 }
 
 void SpriteCache::FinishRefinements() {
@@ -213,11 +248,15 @@ void SpriteCache::FinishRefinements() {
             entry.wanted = entry.finest;
             return true;
         }
-        if (entry.lastUse < frame || (refineLater && !refinement->done.try_wait())) {
+        // Once the load is over, a picture that has nothing to show yet is waited for.
+        const bool mayWait = refineLater && (loading || first.coarsest < Mipmaps::Levels);
+        if (entry.lastUse < frame || (mayWait && !refinement->done.try_wait())) {
             return false;
         }
         refinement->done.wait();
         entry.refining = false;
+        // A finer level asked for meanwhile is asked for again by the next frame that wants it.
+        entry.wanted = first.finest;
         Store(entry, {first.texture->Width(), first.texture->Height()}, refinement->strips);
         return true;
     });

@@ -6,6 +6,7 @@
 #include "platform/render/gl/ShelfPacker.h"
 
 #include <array>
+#include <thread>
 #include <unordered_map>
 
 namespace Platform {
@@ -51,7 +52,10 @@ public:
     ~SpriteCache();
 
     /// Forgets the pictures that have died. From now on the entries found earlier may be dropped. With `refineLater`,
-    /// a picture that lacks only finer levels is drawn from the finest that it has until they are unpacked.
+    /// a picture that lacks only finer levels is drawn from the finest that it has until they are unpacked; and while
+    /// a load is under way on a real clock, one that has nothing unpacked yet is unpacked on the worker threads too,
+    /// and left out until it is there. The loading panel covers it, and the load goes on meanwhile. The first frame
+    /// after the load waits for what is still being unpacked.
     void BeginFrame(bool refineLater);
     Entry& Find(const std::shared_ptr<const PackedTexture>& texture);
     /// The level will be there after the next Load, or a coarser one while it is refined.
@@ -66,7 +70,12 @@ private:
 
     /// Stores those that are done, or all of them when they may not wait.
     void FinishRefinements();
+    /// Empties the queue: stores what was unpacked ahead, sets the rest to be unpacked beside the frames where it may
+    /// be, and gives what this frame has to unpack itself.
+    std::vector<Entry*> TakeWanted();
     void Refine(Entry& entry);
+    /// Of the pictures that are being unpacked for the first time, beside the load.
+    std::size_t PixelsUnpackingFirst() const;
     /// False when nothing was unpacked ahead, and then the entry is as it was.
     bool StoreUnpackedAhead(Entry& entry);
 
@@ -86,9 +95,12 @@ private:
     std::unordered_map<const PackedTexture*, Entry> entries;
     std::vector<Entry*> queue;
     std::vector<std::shared_ptr<Refinement>> refinements;
+    /// The threads that unpack pictures for the first time beside a load, with what each works on.
+    std::vector<std::pair<std::shared_ptr<Refinement>, std::jthread>> unpackers;
     std::int64_t frame = 0;
     std::int64_t loopFrame = 0;
     bool refineLater = false;
+    bool loading = false;
 };
 
 } // namespace Platform
