@@ -174,10 +174,15 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> c
 
 std::uint32_t DrawList::AddVertices(std::span<const Vertex> corners) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
+    // The corners of a quad mostly share one colour, which is turned into bytes once.
+    std::optional<Color> last;
+    Pixel pixel;
     for (const Vertex& corner : corners) {
-        Color color = corner.color;
-        color.a *= state.alpha;
-        vertices.push_back({state.localToClip * Vec4(corner.position, 1), corner.uv, Pixel::FromColor(color)});
+        if (corner.color != last) {
+            last = corner.color;
+            pixel = Pixel::FromColor(corner.color.WithAlpha(corner.color.a * state.alpha));
+        }
+        vertices.push_back({state.localToClip * Vec4(corner.position, 1), corner.uv, pixel});
     }
     return first;
 }
