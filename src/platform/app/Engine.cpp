@@ -10,6 +10,9 @@ constexpr int MappedBytes = 128 << 10;
 /// Pools that the threads share. Each thread that meets a busy pool would otherwise get one of its own, and the
 /// graphics driver and the workers are dozens of threads, each keeping what it freed.
 constexpr int AllocatorPools = 4;
+/// Free memory that a pool keeps at its top rather than give back. The graphics driver frees the few megabytes that a
+/// frame took and asks for them again in the next, and each page handed back would be faulted in anew.
+constexpr int KeptBytes = 4 << 20;
 
 } // namespace
 
@@ -24,6 +27,7 @@ Engine::Engine(const EngineOptions& options, const TimeSource& time)
     // blocks in its pools rather than mapping them, and those pools only grow from one scene to the next.
     mallopt(M_MMAP_THRESHOLD, MappedBytes);
     mallopt(M_ARENA_MAX, AllocatorPools);
+    mallopt(M_TRIM_THRESHOLD, KeptBytes);
     standIns.BindInto(services);
     loop.Leaving().Subscribe(*this, [this] { preferences.CatchUp(); });
 }

@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -16,15 +17,28 @@ std::array<Vertex, 4> Quad(Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, Color col
              {{to.x, from.y, 0}, {uvTo.x, uvFrom.y}, color}}};
 }
 
-/// The four lines that cut one axis of a sliced sprite, in the rectangle and in the sprite.
+/// The lines that cut one axis of a sliced sprite into `parts`, in the rectangle and in the sprite.
 struct Cuts {
     std::array<float, 4> position;
     std::array<float, 4> fraction;
+    int parts = 3;
 };
 
 Cuts Cut(float start, float length, float spriteLength, float before, float after, float scale) {
-    return {{start, start + before * scale, start + length - after * scale, start + length},
-            {0, before / spriteLength, 1 - after / spriteLength, 1}};
+    Cuts cuts{{start, start + before * scale, start + length - after * scale, start + length},
+              {0, before / spriteLength, 1 - after / spriteLength, 1}};
+    // Where the borders are drawn in proportion to the whole, as when it is shorter than the sprite, the three parts
+    // are one even stretch of it, and one quad draws them.
+    constexpr float Tolerance = 1e-5F;
+    const auto inProportion = [&](int line) {
+        return std::abs(cuts.position[line] - start - cuts.fraction[line] * length) <= Tolerance * length;
+    };
+    if (inProportion(1) && inProportion(2)) {
+        cuts.position[1] = cuts.position[3];
+        cuts.fraction[1] = 1;
+        cuts.parts = 1;
+    }
+    return cuts;
 }
 
 } // namespace
@@ -119,8 +133,8 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, Color col
     const Cuts x = Cut(rect.x, rect.width, sprite.Size().x, border.left, border.right, scale);
     const Cuts y = Cut(rect.y, rect.height, sprite.Size().y, border.bottom, border.top, scale);
 
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < y.parts; ++row) {
+        for (int column = 0; column < x.parts; ++column) {
             const Vec2 from(x.position[column], y.position[row]);
             const Vec2 to(x.position[column + 1], y.position[row + 1]);
             if (to.x > from.x && to.y > from.y) {
@@ -160,10 +174,15 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> c
 
 std::uint32_t DrawList::AddVertices(std::span<const Vertex> corners) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
+    // The corners of a quad mostly share one colour, which is turned into bytes once.
+    std::optional<Color> last;
+    Pixel pixel;
     for (const Vertex& corner : corners) {
-        Color color = corner.color;
-        color.a *= state.alpha;
-        vertices.push_back({state.localToClip * Vec4(corner.position, 1), corner.uv, Pixel::FromColor(color)});
+        if (corner.color != last) {
+            last = corner.color;
+            pixel = Pixel::FromColor(corner.color.WithAlpha(corner.color.a * state.alpha));
+        }
+        vertices.push_back({state.localToClip * Vec4(corner.position, 1), corner.uv, pixel});
     }
     return first;
 }

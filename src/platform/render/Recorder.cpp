@@ -23,12 +23,13 @@ void DrawOne(DrawList& list, Drawable& drawable) {
 std::vector<Pass> Recorder::Snapshot(std::span<Camera* const> viewers, Vec2 targetSize) {
     Recorder recorder;
     recorder.passes.resize(viewers.size());
+    recorder.FindDrawables(false);
     recorder.RecordCameras(viewers, targetSize);
     return std::move(recorder.passes);
 }
 
 std::span<const Pass> Recorder::RecordScreen() {
-    Camera::FindAll(cameras);
+    FindDrawables(true);
     const Vec2 size = Screen::Get().Size();
     passes.resize(cameras.size() + 1);
     RecordCameras(cameras, size);
@@ -47,19 +48,25 @@ void Recorder::Clear() {
     }
 }
 
-void Recorder::FindDrawables() {
+void Recorder::FindDrawables(bool withCameras) {
     drawables.clear();
-    World::Get().ForEach<Drawable>([this](Drawable& drawable) {
-        if (drawable.IsActiveAndEnabled()) {
-            drawables.push_back(
-                {drawable.SortingOrder(), -drawable.GetNode().Position().z, drawables.size(), &drawable});
+    cameras.clear();
+    // The tree is large and cold by the time it is drawn, so it is walked once for both.
+    World::Get().ForEach<Component>([this, withCameras](Component& component) {
+        if (auto* drawable = Cast<Drawable>(component)) {
+            if (drawable->IsActiveAndEnabled()) {
+                drawables.push_back(
+                    {drawable->SortingOrder(), -drawable->GetNode().Position().z, drawables.size(), drawable});
+            }
+        } else if (auto* camera = withCameras ? Cast<Camera>(component) : nullptr;
+                   camera != nullptr && camera->IsActiveAndEnabled()) {
+            cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
         }
     });
     std::ranges::sort(drawables);
 }
 
 void Recorder::RecordCameras(std::span<Camera* const> viewers, Vec2 targetSize) {
-    FindDrawables();
     for (std::size_t index = 0; index < viewers.size(); ++index) {
         const Camera& camera = *viewers[index];
         Pass& pass = passes[index];

@@ -29,7 +29,8 @@ private:
         auto operator<=>(const Found&) const = default;
     };
 
-    void FindDrawables();
+    /// One walk over the world for what is drawn and, when asked, for the cameras that see it.
+    void FindDrawables(bool withCameras);
     void RecordCameras(std::span<Camera* const> viewers, Vec2 targetSize);
     /// Draws what `viewer` sees, or the overlays when there is none.
     void Draw(DrawList& list, const Camera* viewer);

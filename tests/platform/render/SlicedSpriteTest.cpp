@@ -29,16 +29,18 @@ std::vector<Vec2> Densities(const DrawList& list, Vec2 textureSize) {
 
 TEST(SlicedSpriteTest, NoPartIsSqueezedMoreThanTheCornersSoAllShareOneLevelOfThePicture) {
     const SpritePtr button = Button();
-    // Sizes, the border scale asked for, and the scale at which the corners are drawn.
-    const std::tuple<Vec2, float, float> cases[] = {
-        {{560, 150}, 1, 150.0F / 160}, {{340, 150}, 1, 150.0F / 160}, {{520, 160}, 1, 1},    {{560, 150}, 0.8F, 0.8F},
-        {{1000, 400}, 1, 1},           {{200, 100}, 1, 200.0F / 320}, {{320, 40}, 1, 0.25F},
+    // Sizes, the border scale asked for, the scale at which the corners are drawn, and the quads that draw it: along
+    // an axis where the borders are drawn in proportion to the whole, one quad draws all three parts.
+    const std::tuple<Vec2, float, float, std::size_t> cases[] = {
+        {{560, 150}, 1, 150.0F / 160, 3}, {{340, 150}, 1, 150.0F / 160, 3}, {{520, 160}, 1, 1, 3},
+        {{560, 150}, 0.8F, 0.8F, 9},      {{1000, 400}, 1, 1, 9},           {{200, 100}, 1, 200.0F / 320, 1},
+        {{320, 40}, 1, 0.25F, 3},
     };
-    for (const auto& [size, borderScale, cornerScale] : cases) {
+    for (const auto& [size, borderScale, cornerScale, quads] : cases) {
         DrawList list(Mat4(1), {0, 0, 2000, 2000});
         list.AddSlicedSprite(*button, {0, 0, size.x, size.y}, Color::White(), borderScale);
         const std::vector<Vec2> densities = Densities(list, {320, 160});
-        ASSERT_EQ(densities.size(), 9U) << size.x << " x " << size.y;
+        ASSERT_EQ(densities.size(), quads) << size.x << " x " << size.y;
         const Vec2 corner = densities.front();
         EXPECT_NEAR(corner.x, 1 / cornerScale, 1e-4) << size.x << " x " << size.y;
         EXPECT_NEAR(corner.y, 1 / cornerScale, 1e-4) << size.x << " x " << size.y;

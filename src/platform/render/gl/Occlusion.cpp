@@ -5,6 +5,8 @@ namespace {
 
 /// Saving fewer pixels than this is not worth more triangles.
 constexpr float WorthwhileArea = 2000;
+/// Cells of the grid along each side, so that a row of them fills one `Cells`.
+constexpr int GridSide = 8;
 
 bool IsWorthwhile(const Rect& rect) {
     return !rect.IsEmpty() && rect.width * rect.height >= WorthwhileArea;
@@ -29,18 +31,27 @@ Rect CoverOf(const Piece& piece) {
 
 std::span<const Piece> Occlusion::Trim(std::span<const Piece> pieces) {
     covers.clear();
+    coverCells.clear();
     kept.clear();
+    area = {};
+    for (const Piece& piece : pieces) {
+        area = area.IsEmpty() ? piece.bounds : area.Union(piece.bounds);
+    }
+    cellsPerPixel = static_cast<float>(GridSide) / glm::max(area.Size(), Vec2(1));
     for (const Piece& piece : pieces | std::views::reverse) {
         if (piece.batch->shapeOf != Paint::NoMask) {
             kept.push_back(piece);
         } else if (!piece.upright || !IsWorthwhile(piece.bounds)) {
             Keep(piece, piece.bounds, covers.size());
         } else {
-            covers.push_back(piece.sprite != nullptr ? WholePixelsIn(piece.ToPixels(piece.sprite->hollow)) : Rect());
+            // Its own hollow middle hides nothing beneath it, so it is cut away from the piece like a cover.
+            const std::size_t coverCount = covers.size();
+            AddCover(piece.sprite != nullptr ? WholePixelsIn(piece.ToPixels(piece.sprite->hollow)) : Rect());
             Keep(piece, piece.bounds, covers.size());
-            covers.back() = CoverOf(piece);
-            if (!IsWorthwhile(covers.back())) {
-                covers.pop_back();
+            covers.resize(coverCount);
+            coverCells.resize(coverCount);
+            if (const Rect cover = CoverOf(piece); IsWorthwhile(cover)) {
+                AddCover(cover);
             }
         }
     }
@@ -48,9 +59,31 @@ std::span<const Piece> Occlusion::Trim(std::span<const Piece> pieces) {
     return kept;
 }
 
+Occlusion::Cells Occlusion::CellsOf(const Rect& rect) const {
+    // Rounded outwards, so that two rectangles that overlap always share a cell.
+    const auto index = [](float at) { return static_cast<int>(std::clamp(at, 0.0F, GridSide - 1.0F)); };
+    const Vec2 low = (rect.Min() - area.Min()) * cellsPerPixel;
+    const Vec2 high = (rect.Max() - area.Min()) * cellsPerPixel;
+    const unsigned columns = (2U << index(high.x)) - (1U << index(low.x));
+    Cells cells = 0;
+    for (int row = index(low.y); row <= index(high.y); ++row) {
+        cells |= static_cast<Cells>(columns) << (row * GridSide);
+    }
+    return cells;
+}
+
+void Occlusion::AddCover(const Rect& cover) {
+    covers.push_back(cover);
+    coverCells.push_back(CellsOf(cover));
+}
+
 void Occlusion::Keep(const Piece& piece, const Rect& part, std::size_t coverCount) {
+    const Cells cells = CellsOf(part);
     while (coverCount > 0) {
-        const Rect cover = covers[--coverCount];
+        if ((coverCells[--coverCount] & cells) == 0) {
+            continue;
+        }
+        const Rect cover = covers[coverCount];
         if (Encloses(cover, part)) {
             return;
         }
