@@ -54,6 +54,22 @@ std::string FileDescriptor::ReadToEnd() {
     return bytes;
 }
 
+std::string FileDescriptor::ReadAt(std::uint64_t offset, std::size_t size) const {
+    std::string bytes(size, '\0');
+    for (std::size_t done = 0; done < size;) {
+        const auto count = Uninterrupted(
+            [&] { return pread(descriptor, bytes.data() + done, size - done, static_cast<off_t>(offset + done)); });
+        if (count < 0) {
+            Fail("read");
+        }
+        if (count == 0) {
+            throw std::runtime_error(fmt::format("{} is cut short", path.string()));
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return bytes;
+}
+
 void FileDescriptor::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const auto count = Uninterrupted([&] { return write(descriptor, bytes.data(), bytes.size()); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     std::string ReadToEnd();
+    /// Exactly `size` bytes from `offset` on, which may be read so from several threads at once. Throws
+    /// std::runtime_error when the file ends before them.
+    std::string ReadAt(std::uint64_t offset, std::size_t size) const;
     void Write(std::string_view bytes);
     void Sync();
 
