@@ -56,18 +56,27 @@ std::string FileDescriptor::ReadToEnd() {
 
 std::string FileDescriptor::ReadAt(std::uint64_t offset, std::size_t size) const {
     std::string bytes(size, '\0');
-    for (std::size_t done = 0; done < size;) {
-        const auto count = Uninterrupted(
-            [&] { return pread(descriptor, bytes.data() + done, size - done, static_cast<off_t>(offset + done)); });
+    if (ReadInto(offset, bytes) < size) {
+        throw std::runtime_error(fmt::format("{} is cut short", path.string()));
+    }
+    return bytes;
+}
+
+std::size_t FileDescriptor::ReadInto(std::uint64_t offset, std::span<char> into) const {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const auto count = Uninterrupted([&] {
+            return pread(descriptor, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+        });
         if (count < 0) {
             Fail("read");
         }
         if (count == 0) {
-            throw std::runtime_error(fmt::format("{} is cut short", path.string()));
+            break;
         }
         done += static_cast<std::size_t>(count);
     }
-    return bytes;
+    return done;
 }
 
 void FileDescriptor::Write(std::string_view bytes) {

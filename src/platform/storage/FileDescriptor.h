@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ public:
     /// Exactly `size` bytes from `offset` on, which may be read so from several threads at once. Throws
     /// std::runtime_error when the file ends before them.
     std::string ReadAt(std::uint64_t offset, std::size_t size) const;
+    /// As many bytes as fit `into`, from `offset` on, or fewer where the file ends; gives how many.
+    std::size_t ReadInto(std::uint64_t offset, std::span<char> into) const;
     void Write(std::string_view bytes);
     void Sync();
 
