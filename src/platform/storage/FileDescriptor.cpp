@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +115,25 @@ void FileDescriptor::Lock() {
 void FileDescriptor::Fail(std::string_view verb) const {
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), fmt::format("Cannot {} {}", verb, path.string()));
+}
+
+FileMapping::FileMapping(const FileDescriptor& file, std::uint64_t offset, std::size_t size) : size(size) {
+    const auto page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    skipped = static_cast<std::size_t>(offset % page);
+    if (size == 0) {
+        return;
+    }
+    base = mmap(nullptr, skipped + size, PROT_READ, MAP_PRIVATE, file.descriptor, static_cast<off_t>(offset - skipped));
+    if (base == MAP_FAILED) {
+        base = nullptr;
+        file.Fail("map");
+    }
+}
+
+FileMapping::~FileMapping() {
+    if (base != nullptr) {
+        munmap(base, skipped + size);
+    }
 }
 
 } // namespace Platform

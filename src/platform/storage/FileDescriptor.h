@@ -32,10 +32,33 @@ public:
     void Lock();
 
 private:
+    friend class FileMapping;
+
     [[noreturn]] void Fail(std::string_view verb) const;
 
     std::filesystem::path path;
     int descriptor;
+};
+
+/// Part of a file seen in memory, read-only. The system reads in only the pages that are touched, and may let them go
+/// again since the file holds them. The file must not be cut short meanwhile; one that is replaced is no matter.
+class FileMapping {
+public:
+    /// Throws std::system_error.
+    FileMapping(const FileDescriptor& file, std::uint64_t offset, std::size_t size);
+    ~FileMapping();
+    FileMapping(const FileMapping&) = delete;
+    FileMapping& operator=(const FileMapping&) = delete;
+
+    std::string_view View() const {
+        return base == nullptr ? std::string_view() : std::string_view(static_cast<const char*>(base) + skipped, size);
+    }
+
+private:
+    void* base = nullptr;
+    /// From the start of the page on which the bytes begin.
+    std::size_t skipped = 0;
+    std::size_t size = 0;
 };
 
 } // namespace Platform
