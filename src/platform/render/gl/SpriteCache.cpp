@@ -15,8 +15,9 @@ constexpr int PageSide = 2048;
 /// Whatever is asked for, this level comes too, so that a popup that grows as it opens is unpacked only once.
 constexpr int UsualLevel = 1;
 constexpr int Coarsest = Mipmaps::Levels - 1;
-/// How much may be kept, besides the page, of what is not being drawn and of what is about to be unpacked.
-constexpr std::size_t SpareBytes = 8 << 20;
+/// How much may be kept, besides the page, of what is not being drawn and of what is about to be unpacked. Enough for
+/// the map that a popup hides, which is drawn again the moment it closes.
+constexpr std::size_t SpareBytes = 24 << 20;
 /// A picture on the page that was drawn within this many frames of the loop keeps its place, and one that finds no room
 /// gets a texture of its own: what goes in and out of sight from frame to frame would otherwise be unpacked again each
 /// time. Frames that are not drawn count too, so a scene that has gone makes room even when none is drawn between.
