@@ -64,10 +64,13 @@ Bundle Bundle::Unpack(std::string_view bytes) {
     if (Take(bytes, Signature.size()) != Signature) {
         throw std::runtime_error("This is not a bundle");
     }
+    const char* const start = bytes.data() - Signature.size();
     const std::size_t parts = TakeNumber(bytes);
     Bundle bundle{.header = JsonText::Parse(TakePart(bytes))};
     for (std::size_t part = 1; part < parts; ++part) {
-        bundle.blobs.emplace_back(TakePart(bytes));
+        const std::string_view blob = TakePart(bytes);
+        bundle.blobs.emplace_back(blob);
+        bundle.offsets.push_back(blob.data() - start);
     }
     return bundle;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/storage/FileDescriptor.h"
 #include "platform/storage/Json.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +14,13 @@ namespace Platform {
 struct Bundle {
     Json header;
     std::vector<std::string> blobs;
+    /// The file that it was read from, kept open, and where each blob begins in it: for what would rather read a blob
+    /// again when it is needed than keep it in memory. Absent for a bundle that was made in memory.
+    std::shared_ptr<const FileDescriptor> file;
+    std::vector<std::uint64_t> offsets;
 
     std::string Pack() const;
-    /// Throws std::runtime_error when `bytes` are not a whole bundle.
+    /// Throws std::runtime_error when `bytes` are not a whole bundle. The offsets are those in `bytes`.
     static Bundle Unpack(std::string_view bytes);
 };
 

@@ -5,6 +5,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Sha256.h"
 
+#include <fcntl.h>
+
 #include <set>
 
 namespace Platform {
@@ -122,12 +124,16 @@ Task<> BundleStore::Download(std::vector<CatalogueEntry> entries, Progress progr
 
 std::function<Bundle()> BundleStore::Reader(const CatalogueEntry& entry) const {
     return [entry, path = PathOf(entry)] {
-        const std::string bytes = Files::Read(path);
+        // Open for as long as the bundle's blobs may be read again, even once a newer download has replaced it.
+        auto file = std::make_shared<FileDescriptor>(path, O_RDONLY);
+        const std::string bytes = file->ReadToEnd();
         if (entry.IsRemote() && Sha256::Hex(bytes) != entry.hash) {
             fs::remove(path);
             throw std::runtime_error(fmt::format("The downloaded copy of {} is damaged", entry.key));
         }
-        return Bundle::Unpack(bytes);
+        Bundle bundle = Bundle::Unpack(bytes);
+        bundle.file = std::move(file);
+        return bundle;
     };
 }
 

@@ -28,13 +28,27 @@ SpriteFrame ReadFrame(const Json& sprite, TexturePtr texture) {
 SpriteSheet SpriteSheet::Read(Bundle bundle) {
     SpriteSheet sheet;
     std::size_t nextBlob = 0;
+    // From a file, the strips are read again when they are unpacked, rather than kept.
+    const bool onFile = bundle.file && bundle.offsets.size() == bundle.blobs.size();
     for (const Json& sprite : bundle.header.at("sprites")) {
-        std::vector<std::string> strips;
-        while (strips.size() < sprite.at("strips").get<std::size_t>()) {
-            strips.push_back(std::move(bundle.blobs.at(nextBlob++)));
+        const auto count = sprite.at("strips").get<std::size_t>();
+        if (count > bundle.blobs.size() - std::min(nextBlob, bundle.blobs.size())) {
+            throw std::runtime_error("The sprite sheet lacks strips");
         }
-        sheet.sprites.push_back(
-            {sprite.value("name", ""), ReadFrame(sprite, std::make_shared<PackedTexture>(std::move(strips)))});
+        std::shared_ptr<PackedTexture> texture;
+        if (onFile) {
+            const std::vector<std::string_view> strips(bundle.blobs.begin() + nextBlob,
+                                                       bundle.blobs.begin() + nextBlob + count);
+            texture = std::make_shared<PackedTexture>(strips, bundle.file,
+                                                      std::span(bundle.offsets).subspan(nextBlob, count));
+        } else {
+            std::vector<std::string> strips;
+            std::move(bundle.blobs.begin() + nextBlob, bundle.blobs.begin() + nextBlob + count,
+                      std::back_inserter(strips));
+            texture = std::make_shared<PackedTexture>(std::move(strips));
+        }
+        nextBlob += count;
+        sheet.sprites.push_back({sprite.value("name", ""), ReadFrame(sprite, std::move(texture))});
     }
     return sheet;
 }

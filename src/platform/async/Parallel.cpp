@@ -2,16 +2,25 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace Platform {
+namespace {
+
+std::size_t Cores() {
+    return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
+} // namespace
 
 void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1U);
     std::atomic<std::size_t> next = 0;
-    std::vector<std::future<void>> workers(std::min(cores, count));
+    std::vector<std::future<void>> workers(std::min(Cores(), count));
     for (std::future<void>& worker : workers) {
         worker = std::async(std::launch::async, [&] {
             for (std::size_t index = next++; index < count; index = next++) {
@@ -21,6 +30,71 @@ void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>
     }
     for (std::future<void>& worker : workers) {
         worker.get();
+    }
+}
+
+void ForEachInOrder(std::size_t count, std::size_t ahead, const std::function<void(std::size_t)>& work,
+                    const std::function<void(std::size_t)>& use) {
+    ahead = std::max<std::size_t>(ahead, 1);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<bool> done(count);
+    std::size_t next = 0;
+    std::size_t allowed = std::min(count, ahead);
+    std::exception_ptr failure;
+
+    const auto fail = [&](std::unique_lock<std::mutex>& lock) {
+        if (!lock.owns_lock()) {
+            lock.lock();
+        }
+        failure = failure ? failure : std::current_exception();
+        changed.notify_all();
+    };
+    const auto run = [&] {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return next < allowed || next == count || failure; });
+            if (next == count || failure) {
+                return;
+            }
+            const std::size_t index = next++;
+            lock.unlock();
+            try {
+                work(index);
+            } catch (...) {
+                fail(lock);
+                return;
+            }
+            lock.lock();
+            done[index] = true;
+            changed.notify_all();
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t worker = 0; worker < std::min({Cores(), count, ahead}); ++worker) {
+            workers.emplace_back(run);
+        }
+        for (std::size_t index = 0; index < count; ++index) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return done[index] || failure; });
+            if (failure) {
+                break;
+            }
+            lock.unlock();
+            try {
+                use(index);
+            } catch (...) {
+                fail(lock);
+                break;
+            }
+            lock.lock();
+            allowed = std::min(count, index + 1 + ahead);
+            changed.notify_all();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

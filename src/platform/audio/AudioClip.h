@@ -1,17 +1,22 @@
 #pragma once
 
 #include "platform/assets/AssetKind.h"
+#include "platform/audio/SoundFile.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Platform {
 
-/// A sound file in memory. It stays compressed; only a device that plays it decodes it.
+/// A sound file, in memory or read again from its bundle's file as it plays. It stays compressed; only a device that
+/// plays it decodes it.
 class AudioClip {
 public:
     /// Throws when `bytes` are not a mono or stereo sound file.
     AudioClip(std::string clipName, std::string bytes);
+    /// The same, and then it keeps only where `bytes` lie in `file`.
+    AudioClip(std::string clipName, std::string bytes, std::shared_ptr<const FileDescriptor> file,
+              std::uint64_t offset);
 
     const std::string& Name() const { return name; }
     /// In seconds.
@@ -19,11 +24,14 @@ public:
     int Channels() const { return channels; }
     int SampleRate() const { return sampleRate; }
 
-    std::string_view File() const { return file; }
+    SoundBytes File() const { return {.inMemory = file, .file = source.get(), .offset = offset, .size = size}; }
 
 private:
     std::string name;
     std::string file;
+    std::shared_ptr<const FileDescriptor> source;
+    std::uint64_t offset = 0;
+    std::size_t size = 0;
     std::int64_t frameCount = 0;
     int channels = 0;
     int sampleRate = 0;
@@ -36,6 +44,10 @@ struct AssetTraits<AudioClip> {
     static constexpr std::string_view Type = AssetType::Audio;
 
     static AudioClipPtr Decode(std::string key, Bundle bundle) {
+        if (bundle.file && !bundle.offsets.empty()) {
+            return std::make_shared<AudioClip>(std::move(key), std::move(bundle.blobs.at(0)), bundle.file,
+                                               bundle.offsets[0]);
+        }
         return std::make_shared<AudioClip>(std::move(key), std::move(bundle.blobs.at(0)));
     }
 };

@@ -13,9 +13,9 @@ namespace {
 /// When the worker threads are busy with other things, the device unpacks the rest itself after this.
 constexpr double LongestWaitSeconds = 0.3;
 
-glm::ivec2 SizeOf(const std::vector<std::string>& strips) {
+glm::ivec2 SizeOf(std::span<const std::string_view> strips) {
     glm::ivec2 whole(0);
-    for (const std::string& strip : strips) {
+    for (const std::string_view strip : strips) {
         glm::ivec2 size(0);
         if (WebPGetInfo(reinterpret_cast<const std::uint8_t*>(strip.data()), strip.size(), &size.x, &size.y) == 0) {
             throw std::runtime_error("The texture is not a WebP image");
@@ -28,12 +28,36 @@ glm::ivec2 SizeOf(const std::vector<std::string>& strips) {
     return whole.y > 0 ? whole : throw std::runtime_error("The texture has no strips");
 }
 
+std::vector<std::string_view> ViewsOf(const std::vector<std::string>& strips) {
+    return {strips.begin(), strips.end()};
+}
+
 } // namespace
 
-PackedTexture::PackedTexture(std::vector<std::string> strips) : PackedTexture(SizeOf(strips), strips) {}
+PackedTexture::PackedTexture(std::vector<std::string> strips) : PackedTexture(SizeOf(ViewsOf(strips)), {}, nullptr) {
+    for (std::string& strip : strips) {
+        this->strips.push_back({.bytes = std::move(strip)});
+    }
+}
 
-PackedTexture::PackedTexture(glm::ivec2 size, std::vector<std::string>& taken)
-    : Texture(size.x, size.y), strips(std::move(taken)) {}
+PackedTexture::PackedTexture(std::span<const std::string_view> strips, std::shared_ptr<const FileDescriptor> file,
+                             std::span<const std::uint64_t> offsets)
+    : PackedTexture(SizeOf(strips), {}, std::move(file)) {
+    if (offsets.size() != strips.size()) {
+        throw std::runtime_error("The texture's strips are not all placed in the file");
+    }
+    for (std::size_t index = 0; index < strips.size(); ++index) {
+        this->strips.push_back({.offset = offsets[index], .size = strips[index].size()});
+    }
+}
+
+PackedTexture::PackedTexture(glm::ivec2 size, std::vector<Strip> taken, std::shared_ptr<const FileDescriptor> file)
+    : Texture(size.x, size.y), strips(std::move(taken)), file(std::move(file)) {}
+
+Bitmap PackedTexture::DecodeStrip(std::size_t index) const {
+    const Strip& strip = strips.at(index);
+    return file ? Bitmap::Decode(file->ReadAt(strip.offset, strip.size)) : Bitmap::Decode(strip.bytes);
+}
 
 Bitmap PackedTexture::ToBitmap() const {
     Bitmap whole(Width(), Height());

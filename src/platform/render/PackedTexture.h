@@ -3,6 +3,7 @@
 #include "platform/async/Task.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Mipmaps.h"
+#include "platform/storage/FileDescriptor.h"
 
 #include <array>
 #include <atomic>
@@ -12,7 +13,8 @@
 namespace Platform {
 
 /// A baked picture. It stays compressed, as WebP strips from the top down that can be decoded side by side, and the
-/// device unpacks it when it is drawn, no larger than it is shown. It never changes, so any thread may read it.
+/// device unpacks it when it is drawn, no larger than it is shown. The strips are kept in memory, or else read again
+/// from their file each time. It never changes, so any thread may read it.
 class PackedTexture final : public Texture {
 public:
     /// Every strip but the last is a multiple of this high, so that each can be shrunk without its neighbours.
@@ -20,9 +22,13 @@ public:
 
     /// Throws unless the strips are WebP images that fit together.
     explicit PackedTexture(std::vector<std::string> strips);
+    /// The same, with strips that lie in `file` from those offsets on, and are read from it when they are decoded.
+    PackedTexture(std::span<const std::string_view> strips, std::shared_ptr<const FileDescriptor> file,
+                  std::span<const std::uint64_t> offsets);
 
     std::size_t StripCount() const { return strips.size(); }
-    Bitmap DecodeStrip(std::size_t index) const { return Bitmap::Decode(strips.at(index)); }
+    /// Throws std::runtime_error when the strip is damaged or cannot be read.
+    Bitmap DecodeStrip(std::size_t index) const;
     Bitmap ToBitmap() const override;
 
     /// Each strip's levels, from half size down.
@@ -50,13 +56,21 @@ public:
     bool IsUnpackedAhead() const { return holdsAhead.load(std::memory_order_relaxed); }
 
 private:
-    PackedTexture(glm::ivec2 size, std::vector<std::string>& taken);
+    /// Its bytes, or where they lie in the file.
+    struct Strip {
+        std::string bytes;
+        std::uint64_t offset = 0;
+        std::size_t size = 0;
+    };
+
+    PackedTexture(glm::ivec2 size, std::vector<Strip> taken, std::shared_ptr<const FileDescriptor> file);
 
     enum class Ahead { None, Queued, Running, Done };
 
     void RunAhead() const;
 
-    std::vector<std::string> strips;
+    std::vector<Strip> strips;
+    std::shared_ptr<const FileDescriptor> file;
     mutable std::mutex aheadMutex;
     mutable std::condition_variable aheadDone;
     mutable Ahead ahead = Ahead::None;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,31 @@ std::string FileDescriptor::ReadToEnd() {
     return bytes;
 }
 
+std::string FileDescriptor::ReadAt(std::uint64_t offset, std::size_t size) const {
+    std::string bytes(size, '\0');
+    if (ReadInto(offset, bytes) < size) {
+        throw std::runtime_error(fmt::format("{} is cut short", path.string()));
+    }
+    return bytes;
+}
+
+std::size_t FileDescriptor::ReadInto(std::uint64_t offset, std::span<char> into) const {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const auto count = Uninterrupted([&] {
+            return pread(descriptor, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+        });
+        if (count < 0) {
+            Fail("read");
+        }
+        if (count == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return done;
+}
+
 void FileDescriptor::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const auto count = Uninterrupted([&] { return write(descriptor, bytes.data(), bytes.size()); });
@@ -89,6 +115,25 @@ void FileDescriptor::Lock() {
 void FileDescriptor::Fail(std::string_view verb) const {
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), fmt::format("Cannot {} {}", verb, path.string()));
+}
+
+FileMapping::FileMapping(const FileDescriptor& file, std::uint64_t offset, std::size_t size) : size(size) {
+    const auto page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    skipped = static_cast<std::size_t>(offset % page);
+    if (size == 0) {
+        return;
+    }
+    base = mmap(nullptr, skipped + size, PROT_READ, MAP_PRIVATE, file.descriptor, static_cast<off_t>(offset - skipped));
+    if (base == MAP_FAILED) {
+        base = nullptr;
+        file.Fail("map");
+    }
+}
+
+FileMapping::~FileMapping() {
+    if (base != nullptr) {
+        munmap(base, skipped + size);
+    }
 }
 
 } // namespace Platform

@@ -67,6 +67,7 @@ struct Font::Prepared {
 
 struct Font::Native {
     std::string file;
+    std::unique_ptr<const FileMapping> mapped;
     std::string fields;
     std::unordered_map<unsigned, Prepared> prepared;
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
@@ -75,9 +76,19 @@ struct Font::Native {
     float unitsPerEm = 1;
 };
 
-Font::Font(std::string bytes, std::string fields)
-    : native(std::make_unique<Native>(std::move(bytes), std::move(fields))) {
-    const std::string& file = native->file;
+Font::Font(std::string bytes, std::string fields) : native(std::make_unique<Native>()) {
+    native->file = std::move(bytes);
+    native->fields = std::move(fields);
+    Open(native->file);
+}
+
+Font::Font(std::unique_ptr<const FileMapping> bytes, std::string fields) : native(std::make_unique<Native>()) {
+    native->mapped = std::move(bytes);
+    native->fields = std::move(fields);
+    Open(native->mapped->View());
+}
+
+void Font::Open(std::string_view file) {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Init_FreeType(&library);

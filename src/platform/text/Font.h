@@ -2,6 +2,7 @@
 
 #include "platform/math/Rect.h"
 #include "platform/render/Bitmap.h"
+#include "platform/storage/FileDescriptor.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,8 @@ public:
     /// Throws when the bytes are not those of a font file. `fields` come from PrepareFields; a glyph that they lack, or
     /// every glyph when they are damaged or of another version, is rendered when it is first asked for.
     explicit Font(std::string bytes, std::string fields = {});
+    /// The same, from a file seen in memory, of which only what is read comes into it.
+    Font(std::unique_ptr<const FileMapping> bytes, std::string fields);
     ~Font();
 
     bool Has(char32_t codePoint) const;
@@ -49,6 +52,7 @@ private:
     struct Prepared;
 
     Bitmap DrawDistanceField(unsigned glyph) const;
+    void Open(std::string_view file);
     void ReadFields();
 
     std::unique_ptr<Native> native;

@@ -6,8 +6,7 @@
 
 namespace Platform {
 
-Fonts::Fonts()
-    : Fonts([](const std::string& name) { return ContentStore::Get().ReadNow(name, AssetType::Font).blobs; }) {}
+Fonts::Fonts() : Fonts([](const std::string& name) { return ContentStore::Get().ReadNow(name, AssetType::Font); }) {}
 
 Font& Fonts::Pick(FontFamily family, bool bold, bool italic, char32_t codePoint) {
     const std::string cut = std::string(bold ? "Bold" : "") + (italic ? "Italic" : "");
@@ -27,12 +26,19 @@ Font& Fonts::Open(const std::string& name) {
     if (const auto found = faces.find(name); found != faces.end()) {
         return found->second;
     }
-    std::vector<std::string> blobs = source(name);
-    if (blobs.empty()) {
+    Bundle bundle = source(name);
+    if (bundle.blobs.empty()) {
         throw std::runtime_error("The face " + name + " has no font file");
     }
-    return faces.try_emplace(name, std::move(blobs[0]), blobs.size() > 1 ? std::move(blobs[1]) : std::string())
-        .first->second;
+    std::string fields = bundle.blobs.size() > 1 ? std::move(bundle.blobs[1]) : std::string();
+    if (bundle.file && bundle.offsets.size() == bundle.blobs.size()) {
+        return faces
+            .try_emplace(name,
+                         std::make_unique<const FileMapping>(*bundle.file, bundle.offsets[0], bundle.blobs[0].size()),
+                         std::move(fields))
+            .first->second;
+    }
+    return faces.try_emplace(name, std::move(bundle.blobs[0]), std::move(fields)).first->second;
 }
 
 } // namespace Platform

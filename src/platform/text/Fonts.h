@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/Bundle.h"
 #include "platform/async/Ambient.h"
 #include "platform/text/Font.h"
 #include "platform/text/GlyphAtlas.h"
@@ -16,9 +17,10 @@ namespace Platform {
 /// The application's typefaces. Each file is opened when it is first needed.
 class Fonts : public Ambient<Fonts> {
 public:
-    /// Gives the bytes of a face, and perhaps its prepared fields after them: "Serif", "SerifBold", "SerifItalic",
-    /// "SerifBoldItalic", the same for "Sans", and "Symbols".
-    using Source = std::function<std::vector<std::string>(const std::string& name)>;
+    /// Gives the bundle of a face, whose blobs are its file and perhaps its prepared fields: "Serif", "SerifBold",
+    /// "SerifItalic", "SerifBoldItalic", the same for "Sans", and "Symbols". A face whose bundle was read from a file
+    /// is seen there rather than kept in memory.
+    using Source = std::function<Bundle(const std::string& name)>;
 
     /// Takes the faces from the ContentStore.
     Fonts();

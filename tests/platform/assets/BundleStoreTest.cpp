@@ -1,3 +1,5 @@
+#include "bake/atlas/AtlasPacker.h"
+#include "platform/assets/SpriteSheet.h"
 #include "support/ContentTest.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleContent.h"
@@ -94,6 +96,31 @@ TEST_F(BundleStoreTest, AnUpdateReplacesOnlyRemoteAssetsAndLastsOverARestart) {
     EXPECT_THAT(bundles->GetCatalogue().Entries(), testing::ElementsAre(newer, builtIn, second));
     EXPECT_FALSE(bundles->IsPresent(first));
     EXPECT_TRUE(bundles->IsPresent(second));
+}
+
+TEST_F(BundleStoreTest, ADownloadedPictureIsReadFromItsFileWhenUnpackedEvenOnceTheFileIsGone) {
+    Bake::Art::Raster picture(600, 1000);
+    for (std::size_t index = 0; index < picture.Pixels().size(); ++index) {
+        picture.Pixels()[index] = {static_cast<std::uint8_t>(index % 253), 90, static_cast<std::uint8_t>(index / 2400),
+                                   255};
+    }
+    const Bake::Asset atlas = Bake::PackAtlas({{"Room", picture}}, 90);
+    ASSERT_GT(atlas.blobs.size(), 1U);
+    const Bundle packed{atlas.header, atlas.blobs};
+    const CatalogueEntry entry = content.Add("Rooms", AssetType::Atlas, packed, {"Remote"});
+    AwaitServer(bundles->Download({entry}));
+
+    const Bitmap expected = SpriteSheet::Read(packed).sprites.at(0).frame.texture->ToBitmap();
+    const TexturePtr texture = SpriteSheet::Read(bundles->Reader(entry)()).sprites.at(0).frame.texture;
+    EXPECT_TRUE(std::ranges::equal(texture->ToBitmap().Pixels(), expected.Pixels()));
+    std::filesystem::remove(content.CacheFolder() / entry.FileName());
+    EXPECT_TRUE(std::ranges::equal(texture->ToBitmap().Pixels(), expected.Pixels()));
+
+    // Cut short where it lies, the file fails as a damaged picture does.
+    AwaitServer(bundles->Download({entry}));
+    const TexturePtr cut = SpriteSheet::Read(bundles->Reader(entry)()).sprites.at(0).frame.texture;
+    std::filesystem::resize_file(content.CacheFolder() / entry.FileName(), entry.size / 2);
+    EXPECT_THROW(cut->ToBitmap(), std::runtime_error);
 }
 
 TEST(Catalogue, RefusesAHashThatCouldBeAPath) {

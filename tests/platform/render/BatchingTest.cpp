@@ -1,5 +1,6 @@
 #include "bake/atlas/AtlasPacker.h"
 #include "platform/assets/SpriteSheet.h"
+#include "platform/async/Log.h"
 #include "platform/render/PackedTexture.h"
 #include "platform/render/gl/ShelfPacker.h"
 #include "platform/ui/Image.h"
@@ -235,6 +236,34 @@ TEST_F(BatchingTest, UnderALoadANewPictureIsUnpackedBesideItAndTheFirstFrameAfte
     const Bitmap seen = renderer.Screenshot();
     EXPECT_THAT(seen.At(50, 50), IsColor(255, 0, 0));
     EXPECT_THAT(seen.At(150, 50), IsColor(255, 0, 0));
+}
+
+TEST_F(BatchingTest, APictureWithADamagedStripIsLoggedAndStaysClearWhileTheOthersShow) {
+    // Red above, and below a pattern that takes more than its headers to encode.
+    Raster tall(640, 1280, {.red = 200, .alpha = 255});
+    for (std::size_t index = tall.Pixels().size() / 2; index < tall.Pixels().size(); ++index) {
+        tall.Pixels()[index].green = static_cast<std::uint8_t>(index * 37 % 251);
+    }
+    Bake::Asset atlas = Bake::PackAtlas({{"", tall}}, 100);
+    ASSERT_GT(atlas.blobs.size(), 2U);
+    // Its top strips are whole, and would go up before the damage is found.
+    std::string& last = atlas.blobs.back();
+    std::fill(last.begin() + 40, last.end(), '\xff');
+    const auto damaged =
+        std::make_shared<Sprite>("", SpriteSheet::Read({atlas.header, atlas.blobs}).sprites.at(0).frame);
+    const Raster small(100, 100, {.green = 200, .alpha = 255});
+
+    int errors = 0;
+    const Log::Capture capture([&](std::string_view) { ++errors; });
+    shown = {{damaged, {0, 0, 40, 80}}, {Packed(tall), {100, 0, 40, 80}}, {Packed(small), {180, 0, 10, 10}}};
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap seen = renderer.Screenshot();
+        EXPECT_THAT(seen.At(20, 30), IsColor(0, 0, 0)) << frame;
+        EXPECT_THAT(seen.At(120, 30), IsColor(200, 0, 0)) << frame;
+        EXPECT_THAT(seen.At(185, 95), IsColor(0, 200, 0)) << frame;
+        RunFrames();
+    }
+    EXPECT_EQ(errors, 1);
 }
 
 TEST(ShelfPackerTest, AreasNeverOverlapAndAllTheRoomComesBack) {

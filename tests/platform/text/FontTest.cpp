@@ -61,6 +61,19 @@ TEST_F(FontTest, APreparedFieldIsTakenAsItStands) {
     EXPECT_TRUE(std::equal(field.Pixels().begin(), field.Pixels().end() - 1, expected.Pixels().begin()));
 }
 
+TEST_F(FontTest, AFaceSeenInItsBundleFileShapesAndDrawsAsOneInMemory) {
+    // The face as the game opens it, from a bundle whose file it is read from, and with no prepared fields.
+    const Bundle bundle = ContentStore::Get().ReadNow("Serif", AssetType::Font);
+    ASSERT_TRUE(bundle.file);
+    ASSERT_EQ(bundle.offsets.size(), 2);
+    ASSERT_NE(bundle.offsets[0] % 4096, 0U) << "the face would begin on a page of its own";
+    const Font seen(std::make_unique<const FileMapping>(*bundle.file, bundle.offsets[0], bundle.blobs[0].size()), {});
+    const Font drawn(blobs[0]);
+    const std::u32string_view text = U"Aj9é¿Жё—№→ ";
+    EXPECT_EQ(GlyphsOf(seen, text), GlyphsOf(drawn, text));
+    ExpectSameFields(seen, drawn, text);
+}
+
 TEST_F(FontTest, DamagedOrStaleFieldsAreDrawnInstead) {
     const Font drawn(blobs[0]);
     std::string stale = blobs[1];

@@ -57,8 +57,8 @@ std::vector<StoredAsset> Cache::PutAssets(std::string_view recipe, std::vector<A
 }
 
 Asset Cache::Load(const StoredAsset& asset) const {
-    auto [header, blobs] = Bundle::Unpack(Files::Read(BundlePath(asset)));
-    return {asset.key, asset.type, asset.labels, std::move(header), std::move(blobs), asset.source};
+    Bundle bundle = Bundle::Unpack(Files::Read(BundlePath(asset)));
+    return {asset.key, asset.type, asset.labels, std::move(bundle.header), std::move(bundle.blobs), asset.source};
 }
 
 fs::path Cache::BundlePath(const CatalogueEntry& asset) const {

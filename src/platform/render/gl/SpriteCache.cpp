@@ -15,14 +15,18 @@ constexpr int PageSide = 2048;
 /// Whatever is asked for, this level comes too, so that a popup that grows as it opens is unpacked only once.
 constexpr int UsualLevel = 1;
 constexpr int Coarsest = Mipmaps::Levels - 1;
-/// How much may be kept, besides the page, of what is not being drawn.
+/// How much may be kept, besides the page, of what is not being drawn and of what is about to be unpacked. Enough for
+/// the map that a popup hides, which is drawn again the moment it closes.
 constexpr std::size_t SpareBytes = 24 << 20;
 /// A picture on the page that was drawn within this many frames of the loop keeps its place, and one that finds no room
 /// gets a texture of its own: what goes in and out of sight from frame to frame would otherwise be unpacked again each
 /// time. Frames that are not drawn count too, so a scene that has gone makes room even when none is drawn between.
 constexpr std::int64_t PageTenancyFrames = 4;
-/// Unpacked at once, at full size: enough to keep every core busy.
+/// Under the loading panel, pictures of about this many pixels in all are unpacked at a time, beside the load, as a
+/// frame would unpack them.
 constexpr std::size_t PixelsPerRound = 4 << 20;
+/// Decoded at once, or decoded and not yet uploaded. Each strip is about a megabyte at full size.
+constexpr std::size_t StripsInFlight = 8;
 
 /// Whether it belongs on the shared page.
 bool IsSmall(const PackedTexture& texture) {
@@ -133,27 +137,27 @@ void SpriteCache::Load() {
     }
     TrimOwnTextures();
     const std::vector<Entry*> wanted = TakeWanted();
-    // In rounds, so that no more than about a round's worth of pictures is ever unpacked and not yet uploaded.
-    for (auto next = wanted.begin(); next != wanted.end();) {
-        std::vector<std::pair<Entry*, Unpacked>> strips;
-        for (std::size_t pixels = 0; next != wanted.end() && (strips.empty() || pixels < PixelsPerRound); ++next) {
-            const auto texture = (*next)->source.lock();
-            pixels += static_cast<std::size_t>(texture->Width()) * texture->Height();
-            for (std::size_t index = 0; index < texture->StripCount(); ++index) {
-                strips.emplace_back(*next, Unpacked(**next, texture, index));
-            }
-        }
-        ForEachInParallel(strips.size(), [&strips](std::size_t index) { strips[index].second.Decode(); });
-
-        std::vector<Unpacked> one;
-        for (auto each = strips.begin(); each != strips.end();) {
-            Entry& entry = *each->first;
-            for (one.clear(); each != strips.end() && each->first == &entry; ++each) {
-                one.push_back(std::move(each->second));
-            }
-            Store(entry, {one.front().texture->Width(), one.front().texture->Height()}, one);
+    // Strip by strip, in order, and each is uploaded as soon as it is decoded, so that only a few are ever held.
+    std::vector<std::pair<Entry*, Unpacked>> strips;
+    for (Entry* entry : wanted) {
+        const auto texture = entry->source.lock();
+        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+            strips.emplace_back(entry, Unpacked(*entry, texture, index));
         }
     }
+    std::optional<Storing> storing;
+    ForEachInOrder(
+        strips.size(), StripsInFlight, [&strips](std::size_t index) { strips[index].second.Decode(); },
+        [&](std::size_t index) {
+            auto& [entry, strip] = strips[index];
+            if (strip.index == 0) {
+                storing.emplace(Begin(*entry, strip.texture));
+            }
+            Add(*storing, strip);
+            if (strip.index + 1 == strip.texture->StripCount()) {
+                Finish(*storing);
+            }
+        });
 }
 
 std::vector<SpriteCache::Entry*> SpriteCache::TakeWanted() {
@@ -191,7 +195,7 @@ bool SpriteCache::StoreUnpackedAhead(Entry& entry) {
     for (std::size_t index = 0; index < ahead.size(); ++index) {
         strips.emplace_back(entry, texture, index).levels = std::move(ahead[index]);
     }
-    Store(entry, {texture->Width(), texture->Height()}, strips);
+    Store(entry, strips);
     entry.wanted = std::min(wanted, entry.finest);
     return true;
 }
@@ -257,55 +261,88 @@ void SpriteCache::FinishRefinements() {
         entry.refining = false;
         // A finer level asked for meanwhile is asked for again by the next frame that wants it.
         entry.wanted = first.finest;
-        Store(entry, {first.texture->Width(), first.texture->Height()}, refinement->strips);
+        Store(entry, refinement->strips);
         return true;
     });
 }
 
-void SpriteCache::Store(Entry& entry, glm::ivec2 size, std::span<Unpacked> strips) {
-    const int lacking = std::exchange(entry.finest, entry.wanted);
-    if (lacking == Mipmaps::Levels) {
-        strips.front().texture->CountCopies(1);
+void SpriteCache::Store(Entry& entry, std::span<Unpacked> strips) {
+    Storing storing = Begin(entry, strips.front().texture);
+    for (Unpacked& strip : strips) {
+        Add(storing, strip);
     }
-    if (const auto damaged = std::ranges::find_if(strips, [](const Unpacked& each) { return bool(each.failure); });
-        damaged != strips.end()) {
-        Log::Exception(damaged->failure);
+    Finish(storing);
+}
+
+SpriteCache::Storing SpriteCache::Begin(Entry& entry, const std::shared_ptr<const PackedTexture>& texture) {
+    Storing storing{.entry = &entry,
+                    .size = {texture->Width(), texture->Height()},
+                    .lacking = std::exchange(entry.finest, entry.wanted)};
+    if (storing.lacking == Mipmaps::Levels) {
+        texture->CountCopies(1);
+    }
+    return storing;
+}
+
+void SpriteCache::Add(Storing& storing, Unpacked& strip) {
+    Entry& entry = *storing.entry;
+    if (storing.failed) {
+        return;
+    }
+    if (strip.failure) {
+        Log::Exception(strip.failure);
+        storing.failed = true;
+        // The strips before it may have gone up already.
+        for (int level = entry.finest; level < storing.lacking; ++level) {
+            Place& place = entry.levels[level];
+            if (place.corner) {
+                shelves.GiveBack(*place.corner);
+            }
+            if (place.own) {
+                const glm::ivec2 texels = Mipmaps::SizeAt(storing.size, level);
+                entry.ownBytes -= sizeof(Pixel) * texels.x * texels.y;
+            }
+            place = {};
+        }
         entry.finest = entry.wanted = 0;
         return;
     }
-    for (int level = entry.finest; level < lacking; ++level) {
-        Upload(entry, level, size, strips);
+    for (int level = entry.finest; level < storing.lacking; ++level) {
+        Upload(entry, level, storing, strip.levels[level], IsSmall(*strip.texture));
+        storing.tops[level] += strip.levels[level].Height();
     }
-    if (lacking == Mipmaps::Levels) {
-        std::vector<Bitmap> coarsest;
-        for (Unpacked& strip : strips) {
-            coarsest.push_back(std::move(strip.levels[Coarsest]));
-        }
-        entry.solid = ToSafeUv(Mipmaps::LargestAreaOf(UINT8_MAX, coarsest), size);
-        entry.hollow = ToSafeUv(Mipmaps::LargestAreaOf(0, coarsest), size);
+    if (storing.lacking == Mipmaps::Levels) {
+        storing.coarsest.push_back(std::move(strip.levels[Coarsest]));
     }
-    for (Unpacked& strip : strips) {
-        strip.levels = {};
-    }
+    strip.levels = {};
 }
 
-void SpriteCache::Upload(Entry& entry, int level, glm::ivec2 size, std::span<const Unpacked> strips) {
-    const glm::ivec2 texels = Mipmaps::SizeAt(size, level);
-    const Vec2 extent = Vec2(size) / static_cast<float>(1 << level);
-    Place& place = entry.levels[level];
-    if (const auto corner = IsSmall(*strips.front().texture) ? MakeRoomOnPage(texels + 2) : std::nullopt) {
-        place = {page.Name(), extent / float{PageSide}, Vec2(*corner + 1) / float{PageSide}, corner};
-        Write(place.texture, *corner, Mipmaps::WithGutter(strips.front().levels[level]));
+void SpriteCache::Finish(Storing& storing) {
+    if (storing.failed || storing.lacking < Mipmaps::Levels) {
         return;
     }
-    place = {.scale = extent / Vec2(texels), .own = MakeTexture(texels)};
-    place.texture = place.own->Name();
-    entry.ownBytes += sizeof(Pixel) * texels.x * texels.y;
-    int top = 0;
-    for (const Unpacked& strip : strips) {
-        Write(place.texture, {0, top}, strip.levels[level]);
-        top += strip.levels[level].Height();
+    Entry& entry = *storing.entry;
+    entry.solid = ToSafeUv(Mipmaps::LargestAreaOf(UINT8_MAX, storing.coarsest), storing.size);
+    entry.hollow = ToSafeUv(Mipmaps::LargestAreaOf(0, storing.coarsest), storing.size);
+}
+
+void SpriteCache::Upload(Entry& entry, int level, const Storing& storing, const Bitmap& strip, bool small) {
+    const glm::ivec2 texels = Mipmaps::SizeAt(storing.size, level);
+    Place& place = entry.levels[level];
+    const int top = storing.tops[level];
+    if (top == 0) {
+        const Vec2 extent = Vec2(storing.size) / static_cast<float>(1 << level);
+        // A small picture is a single strip.
+        if (const auto corner = small ? MakeRoomOnPage(texels + 2) : std::nullopt) {
+            place = {page.Name(), extent / float{PageSide}, Vec2(*corner + 1) / float{PageSide}, corner};
+            Write(place.texture, *corner, Mipmaps::WithGutter(strip));
+            return;
+        }
+        place = {.scale = extent / Vec2(texels), .own = MakeTexture(texels)};
+        place.texture = place.own->Name();
+        entry.ownBytes += sizeof(Pixel) * texels.x * texels.y;
     }
+    Write(place.texture, {0, top}, strip);
 }
 
 std::optional<glm::ivec2> SpriteCache::MakeRoomOnPage(glm::ivec2 size) {
@@ -320,6 +357,16 @@ std::optional<glm::ivec2> SpriteCache::MakeRoomOnPage(glm::ivec2 size) {
 }
 
 void SpriteCache::TrimOwnTextures() {
+    // What comes in takes the room of what is not being drawn, as when one scene gives way to another.
+    std::size_t incoming = 0;
+    for (const Entry* entry : queue) {
+        const auto texture = entry->source.lock();
+        for (int level = entry->wanted; texture && !IsSmall(*texture) && level < entry->finest; ++level) {
+            const glm::ivec2 texels = Mipmaps::SizeAt({texture->Width(), texture->Height()}, level);
+            incoming += sizeof(Pixel) * texels.x * texels.y;
+        }
+    }
+    const std::size_t room = SpareBytes - std::min(incoming, SpareBytes);
     const auto spareBytes = [this] {
         std::size_t bytes = 0;
         for (const auto& [texture, entry] : entries) {
@@ -327,7 +374,7 @@ void SpriteCache::TrimOwnTextures() {
         }
         return bytes;
     };
-    while (spareBytes() > SpareBytes && DropOldest([](const Entry& entry) { return entry.ownBytes > 0; }, 0)) {
+    while (spareBytes() > room && DropOldest([](const Entry& entry) { return entry.ownBytes > 0; }, 0)) {
     }
 }
 

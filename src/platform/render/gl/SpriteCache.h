@@ -79,8 +79,24 @@ private:
     /// False when nothing was unpacked ahead, and then the entry is as it was.
     bool StoreUnpackedAhead(Entry& entry);
 
-    void Store(Entry& entry, glm::ivec2 size, std::span<Unpacked> strips);
-    void Upload(Entry& entry, int level, glm::ivec2 size, std::span<const Unpacked> strips);
+    /// The strips of one picture, which go up one after another and from the top down.
+    struct Storing {
+        Entry* entry;
+        glm::ivec2 size;
+        /// The levels from this one on were there before.
+        int lacking;
+        /// The next row of each level.
+        std::array<int, Mipmaps::Levels> tops{};
+        std::vector<Bitmap> coarsest;
+        bool failed = false;
+    };
+
+    void Store(Entry& entry, std::span<Unpacked> strips);
+    Storing Begin(Entry& entry, const std::shared_ptr<const PackedTexture>& texture);
+    /// Uploads the strip and lets go of its pixels. A damaged strip is logged, and the picture stays clear.
+    void Add(Storing& storing, Unpacked& strip);
+    void Finish(Storing& storing);
+    void Upload(Entry& entry, int level, const Storing& storing, const Bitmap& strip, bool small);
     std::optional<glm::ivec2> MakeRoomOnPage(glm::ivec2 size);
     void TrimOwnTextures();
     /// Drops the entry not drawn for longest that `holds` what is needed, unless it was drawn in this frame or in the
