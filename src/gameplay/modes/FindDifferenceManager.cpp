@@ -1,5 +1,6 @@
 #include "gameplay/modes/FindDifferenceManager.h"
 
+#include "gameplay/camera/DifferenceArea.h"
 #include "gameplay/camera/SlaveCamera.h"
 #include "gameplay/picture/HiddenObjectView.h"
 #include "platform/async/Wait.h"
@@ -14,6 +15,16 @@ void FindDifferenceManager::Describe(Fields& fields) {
     BaseGameManager::Describe(fields);
     fields.Required("slaveCamera", slaveCamera);
     fields.Required("objectParents", objectParents);
+}
+
+Rect FindDifferenceManager::AlwaysInView(const Rect& picture) const {
+    const RoomArea area = DifferenceArea;
+    const Vec2 topLeft = Vec2(picture.x, picture.Max().y) + Vec2(static_cast<float>(area.x) - DifferenceMargin,
+                                                                 DifferenceMargin - static_cast<float>(area.y)) /
+                                                                RoomPixelsPerUnit;
+    const Vec2 size = Vec2(static_cast<float>(area.width), static_cast<float>(area.height)) + 2 * DifferenceMargin;
+    return Rect::FromCorners(topLeft - Vec2(0, size.y / RoomPixelsPerUnit),
+                             topLeft + Vec2(size.x / RoomPixelsPerUnit, 0));
 }
 
 void FindDifferenceManager::Initialize(const EpisodeHolder& picture) {
