@@ -1,3 +1,4 @@
+#include "content/camera/CameraBounds.h"
 #include "core/config/TutorialUtility.h"
 #include "core/flow/GameManager.h"
 #include "driver/Levels.h"
@@ -6,6 +7,7 @@
 #include "economy/balances/ObjectSystem.h"
 #include "economy/balances/StarSystem.h"
 #include "gameplay/camera/CameraManager.h"
+#include "gameplay/camera/DifferenceArea.h"
 #include "gameplay/hud/list/ObjectNameView.h"
 #include "gameplay/level/BaseGameManager.h"
 #include "gameplay/picture/HiddenObjectView.h"
@@ -349,6 +351,14 @@ TEST_P(DifferencesInViewTest, BothCopiesShowEveryDifferenceFromTheStart) {
         Play({.button = "Hud/Pause"});
         game->Wait(0.5);
         ASSERT_THAT(Level().HiddenObjects(), Not(IsEmpty())) << level;
+        // The whole of the area where differences may lie, and not only this level's, is in view.
+        const Rect picture = World::Get().Find("Picture")->GetInChildren<CameraSystem::CameraBounds>()->Bounds();
+        const Rect area = Level().AlwaysInView(picture);
+        const Rect view = View();
+        EXPECT_GT(area.height, static_cast<float>(DifferenceArea.height) / RoomPixelsPerUnit) << level;
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(view.Min(), area.Min() + 0.01F)) &&
+                    glm::all(glm::greaterThanEqual(view.Max(), area.Max() - 0.01F)))
+            << level;
         const std::array<const Camera*, 2> cameras{&World::Get().Find("CamLeft")->Require<Camera>(), &LevelCamera()};
         for (const HiddenObjectStatus& status : Level().HiddenObjects()) {
             const HiddenObjectViews views = Level().GetObjects(status.id);

@@ -18,13 +18,14 @@ void FindDifferenceManager::Describe(Fields& fields) {
 }
 
 Rect FindDifferenceManager::AlwaysInView(const Rect& picture) const {
+    // The room's pixels count down from its top left, and the world's units up.
+    const auto inWorld = [&picture](int x, int y, float outwards) {
+        return Vec2(picture.x, picture.Max().y) +
+               Vec2(static_cast<float>(x) + outwards, outwards - static_cast<float>(y)) / RoomPixelsPerUnit;
+    };
     const RoomArea area = DifferenceArea;
-    const Vec2 topLeft = Vec2(picture.x, picture.Max().y) + Vec2(static_cast<float>(area.x) - DifferenceMargin,
-                                                                 DifferenceMargin - static_cast<float>(area.y)) /
-                                                                RoomPixelsPerUnit;
-    const Vec2 size = Vec2(static_cast<float>(area.width), static_cast<float>(area.height)) + 2 * DifferenceMargin;
-    return Rect::FromCorners(topLeft - Vec2(0, size.y / RoomPixelsPerUnit),
-                             topLeft + Vec2(size.x / RoomPixelsPerUnit, 0));
+    return Rect::FromCorners(inWorld(area.x, area.y + area.height, -DifferenceMargin),
+                             inWorld(area.x + area.width, area.y, DifferenceMargin));
 }
 
 void FindDifferenceManager::Initialize(const EpisodeHolder& picture) {
