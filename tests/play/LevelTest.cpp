@@ -1,3 +1,4 @@
+#include "content/camera/CameraBounds.h"
 #include "core/config/TutorialUtility.h"
 #include "core/flow/GameManager.h"
 #include "driver/Levels.h"
@@ -6,6 +7,7 @@
 #include "economy/balances/ObjectSystem.h"
 #include "economy/balances/StarSystem.h"
 #include "gameplay/camera/CameraManager.h"
+#include "gameplay/camera/DifferenceArea.h"
 #include "gameplay/hud/list/ObjectNameView.h"
 #include "gameplay/level/BaseGameManager.h"
 #include "gameplay/picture/HiddenObjectView.h"
@@ -313,6 +315,64 @@ TEST_F(LevelTest, EachDifferenceIsDrawnOnOneSideAndFoundOnEither) {
         EXPECT_FALSE(view->GetNode().IsActive());
     }
 }
+
+class DifferencesInViewTest : public LevelTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// Every difference level of the built-in story, its clue levels among them.
+    std::vector<Choice> DifferenceLevels() {
+        const ILevelSystemController& levels = Get<ILevelSystemController>();
+        std::vector<Choice> choices;
+        for (int episode = 0; episode < levels.GetStory(0)->numberOfEpisodes; ++episode) {
+            const LevelSystem::EpisodeModel model = levels.GetEpisode(0, episode);
+            for (const bool clue : {false, true}) {
+                for (int level = 0; level < (clue ? model.numberOfClueLevels : model.numberOfLevels); ++level) {
+                    const LevelSystem::LevelModel found =
+                        clue ? levels.GetClueLevel(0, episode, level) : levels.GetLevel(0, episode, level);
+                    if (found.gameType == LevelSystem::GameType::Difference) {
+                        choices.push_back({.episode = episode, .level = level, .clue = clue});
+                    }
+                }
+            }
+        }
+        return choices;
+    }
+};
+
+// As a new player meets them, tutorials and all, and before any pan or zoom.
+TEST_P(DifferencesInViewTest, BothCopiesShowEveryDifferenceFromTheStart) {
+    Resize(GetParam().first, GetParam().second);
+    game->RunFrames();
+    const std::vector<Choice> choices = DifferenceLevels();
+    ASSERT_GE(choices.size(), 5);
+    for (const Choice& choice : choices) {
+        const std::string level =
+            fmt::format("episode {} {}level {}", choice.episode, choice.clue ? "clue " : "", choice.level);
+        Driver::Levels::Start(*game, choice);
+        Play({.button = "Hud/Pause"});
+        game->Wait(0.5);
+        ASSERT_THAT(Level().HiddenObjects(), Not(IsEmpty())) << level;
+        // The whole of the area where differences may lie, and not only this level's, is in view.
+        const Rect picture = World::Get().Find("Picture")->GetInChildren<CameraSystem::CameraBounds>()->Bounds();
+        const Rect area = Level().AlwaysInView(picture);
+        const Rect view = View();
+        EXPECT_GT(area.height, static_cast<float>(DifferenceArea.height) / RoomPixelsPerUnit) << level;
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(view.Min(), area.Min() + 0.01F)) &&
+                    glm::all(glm::greaterThanEqual(view.Max(), area.Max() - 0.01F)))
+            << level;
+        const std::array<const Camera*, 2> cameras{&World::Get().Find("CamLeft")->Require<Camera>(), &LevelCamera()};
+        for (const HiddenObjectStatus& status : Level().HiddenObjects()) {
+            const HiddenObjectViews views = Level().GetObjects(status.id);
+            for (size_t copy = 0; copy < cameras.size() && !status.isFount; ++copy) {
+                const Vec3 place = cameras[copy]->WorldToViewport(Vec3(views.at(copy)->GetBounds().Center(), 0));
+                EXPECT_TRUE(Rect(0, 0, 1, 1).Contains(Vec2(place)))
+                    << level << ", object " << status.id << ", copy " << copy;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DifferencesInViewTest,
+                         ::testing::Values(std::pair(1600, 1200), std::pair(2170, 1000), std::pair(2500, 1000)));
 
 TEST_F(LevelTest, BoostersShowThePictureCountWhatIsInViewAndDoubleTheGain) {
     Begin({.level = FindAllLevel.level,

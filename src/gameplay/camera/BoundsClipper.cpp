@@ -1,6 +1,7 @@
 #include "gameplay/camera/BoundsClipper.h"
 
 #include "platform/render/Camera.h"
+#include "ui/layout/Visibility.h"
 
 namespace Com::Pelvanto::Nyra::Gameplay::BoundsClipper {
 
@@ -18,6 +19,22 @@ Rect ClipBounds(const Camera& cam, const Rect& bounds) {
     const float matchedHeight = bounds.height * Lerp(widthMatch, 1.0F, MatchWidthOrHeight);
     const float height = std::min({bounds.height, matchedHeight, bounds.width / aspect});
     return Rect::FromCenter(bounds.Center(), {aspect * height, height});
+}
+
+Framing Frame(const Camera& cam, const Rect& picture, const Rect& shown, Vec2 start) {
+    const Rect clipped = ClipBounds(cam, picture);
+    Framing framing{.bounds = clipped, .size = CameraExtensions::LargestSizeWithin(cam, clipped), .start = start};
+    if (shown.IsEmpty()) {
+        return framing;
+    }
+    const float aspect = cam.Aspect();
+    const float needed = std::max(shown.height, shown.width / aspect) / 2;
+    framing.size = std::min(std::max(framing.size, needed), CameraExtensions::LargestSizeWithin(cam, picture));
+    const Vec2 half = Vec2(aspect, 1) * framing.size;
+    framing.start =
+        glm::clamp(shown.Center(), picture.Min() + half, glm::max(picture.Max() - half, picture.Min() + half));
+    framing.bounds = clipped.Union(Rect::FromCenter(framing.start, half * 2.0F));
+    return framing;
 }
 
 } // namespace Com::Pelvanto::Nyra::Gameplay::BoundsClipper

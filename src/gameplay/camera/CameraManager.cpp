@@ -40,7 +40,7 @@ void CameraManager::Inject(Container& services) {
 void CameraManager::Initialize(const BaseGameManager& manager, const Rect& holderBounds) {
     baseGameManager = manager;
     pictureBounds = holderBounds;
-    startPos = Position();
+    placed = Position();
     Fit();
     dragEvent->OnDrag().Subscribe(*this, std::bind_front(&CameraManager::OnDrag, this));
     zoomEvent->OnZoom().Subscribe(*this, std::bind_front(&CameraManager::OnZoom, this));
@@ -92,8 +92,11 @@ void CameraManager::OnUpdate() {
 
 void CameraManager::Fit() {
     fittedAspect = cam->Aspect();
-    bounds = BoundsClipper::ClipBounds(*cam, pictureBounds);
-    maxZoom = CameraExtensions::LargestSizeWithin(*cam, bounds);
+    const BoundsClipper::Framing framing =
+        BoundsClipper::Frame(*cam, pictureBounds, baseGameManager->AlwaysInView(pictureBounds), placed);
+    bounds = framing.bounds;
+    maxZoom = framing.size;
+    startPos = framing.start;
     ResetCamera();
     baseGameManager->CheckIsOnScreen();
 }

@@ -71,6 +71,8 @@ private:
     /// The shape of the view that `bounds` was fitted to; the window can be resized.
     float fittedAspect = 0;
     float maxZoom = 0;
+    /// Where the template puts the camera, and where the first view is centred unless the level needs it elsewhere.
+    Vec2 placed{0};
     Vec2 startPos{0};
     /// The point of the world under the finger, while one drags.
     std::optional<Vec2> grabbed;

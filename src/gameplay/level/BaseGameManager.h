@@ -61,6 +61,9 @@ public:
     /// Whether everything has been found. Play stops a moment later.
     bool CheckGameEnded() const;
     bool DisableZoom() const { return disableZoom; }
+    /// The part of the picture, whose bounds in the world are given, that the widest view must hold on every screen;
+    /// empty when the level needs none.
+    virtual Rect AlwaysInView(const Rect& /*picture*/) const { return {}; }
 
     /// In the picture that the level's camera shows. Null when there is no such object.
     HiddenObjectView* GetObject(std::string_view id) const;

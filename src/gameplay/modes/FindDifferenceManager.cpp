@@ -1,5 +1,6 @@
 #include "gameplay/modes/FindDifferenceManager.h"
 
+#include "gameplay/camera/DifferenceArea.h"
 #include "gameplay/camera/SlaveCamera.h"
 #include "gameplay/picture/HiddenObjectView.h"
 #include "platform/async/Wait.h"
@@ -14,6 +15,17 @@ void FindDifferenceManager::Describe(Fields& fields) {
     BaseGameManager::Describe(fields);
     fields.Required("slaveCamera", slaveCamera);
     fields.Required("objectParents", objectParents);
+}
+
+Rect FindDifferenceManager::AlwaysInView(const Rect& picture) const {
+    // The room's pixels count down from its top left, and the world's units up.
+    const auto inWorld = [&picture](int x, int y, float outwards) {
+        return Vec2(picture.x, picture.Max().y) +
+               Vec2(static_cast<float>(x) + outwards, outwards - static_cast<float>(y)) / RoomPixelsPerUnit;
+    };
+    const RoomArea area = DifferenceArea;
+    return Rect::FromCorners(inWorld(area.x, area.y + area.height, -DifferenceMargin),
+                             inWorld(area.x + area.width, area.y, DifferenceMargin));
 }
 
 void FindDifferenceManager::Initialize(const EpisodeHolder& picture) {

@@ -11,6 +11,8 @@ class SlaveCamera;
 class FindDifferenceManager final : public BaseGameManager {
 public:
     void Describe(Fields& fields) override;
+    /// Where the differences lie, so that both copies show them all before the player pans or zooms.
+    Rect AlwaysInView(const Rect& picture) const override;
 
 private:
     static constexpr size_t Count = 2;

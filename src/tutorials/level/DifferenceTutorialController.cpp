@@ -1,7 +1,5 @@
-#include "gameplay/camera/CameraManager.h"
 #include "gameplay/level/BaseGameManager.h"
 #include "gameplay/picture/HiddenObjectView.h"
-#include "platform/async/FrameLoop.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/ui/Button.h"
@@ -14,7 +12,6 @@ namespace Com::Pelvanto::Nyra::Tutorial {
 class DifferenceTutorialController final : public LevelTutorialController {
 private:
     static constexpr std::string_view TaughtObject = "15";
-    static constexpr double PanSeconds = 0.5;
     static constexpr double FindSeconds = 1;
 
     void Step(int number) override {
@@ -39,11 +36,9 @@ private:
         right = Level().GetObjects(TaughtObject).at(1);
         left->SetVisible(true);
         right->SetVisible(false);
-        // Each picture has only half the window, so the place may be out of view.
-        FrameLoop::Get().On(Phase::Update).Subscribe(*this, [place = right->GetBounds().Center()] {
-            LevelCamera().targetPosition = place;
-        });
-        Watch(PanSeconds);
+        // The place is in view already, as every difference is from the start, and the camera stays where the
+        // level will begin.
+        OnNext();
     }
 
     void TapTheDifference() {

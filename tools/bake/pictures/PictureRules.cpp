@@ -1,5 +1,7 @@
 #include "bake/pictures/PictureRules.h"
 
+#include "gameplay/camera/DifferenceArea.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -18,8 +20,9 @@ constexpr Art::Area Reach{500, 80, 1600, 1040};
 /// Where the list, the pause button, the timer and the hint button are at one aspect or another.
 constexpr std::array<Art::Area, 4> Interface = {
     {{500, 990, 1600, 130}, {500, 0, 160, 150}, {1830, 0, 270, 110}, {1885, 975, 215, 225}}};
-/// What each half of a difference level shows at 4:3 without being moved, clear of the buttons in its corners.
-constexpr Art::Area HalfView{900, 140, 800, 850};
+/// What both copies of a difference level show from the start on every screen, as their cameras frame it.
+constexpr Com::Pelvanto::Nyra::Gameplay::RoomArea Differences = Com::Pelvanto::Nyra::Gameplay::DifferenceArea;
+constexpr Art::Area HalfView{Differences.x, Differences.y, Differences.width, Differences.height};
 
 /// The first level of a list in the first story, whose tutorial points at one object by its id.
 struct Lesson {
