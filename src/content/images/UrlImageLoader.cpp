@@ -72,6 +72,29 @@ Task<SpritePtr> UrlImageLoader::LoadCachedImage(std::string_view url) {
 }
 
 Task<SpritePtr> UrlImageLoader::LoadImageFromUrl(std::string url) {
+    if (auto ahead = fetchedAhead.extract(url)) {
+        if (SpritePtr sprite = co_await ahead.mapped()) {
+            co_return sprite;
+        }
+    }
+    co_return co_await Fetch(std::move(url));
+}
+
+void UrlImageLoader::FetchAhead(std::string url) {
+    if (!fetchedAhead.contains(url)) {
+        fetchedAhead.emplace(url, FetchOrNull(url));
+    }
+}
+
+Task<SpritePtr> UrlImageLoader::FetchOrNull(std::string url) {
+    try {
+        co_return co_await Fetch(std::move(url));
+    } catch (const std::exception&) {
+        co_return nullptr;
+    }
+}
+
+Task<SpritePtr> UrlImageLoader::Fetch(std::string url) {
     RequireWebAddress(url);
     std::string bytes = co_await WebClient::Get().Fetch({.url = url, .byteLimit = ByteLimit});
     co_return co_await RunInBackground([bytes = std::move(bytes)] { return Decode(bytes); });

@@ -1,5 +1,6 @@
 #include "liveops/newsletter/NewsletterManager.h"
 
+#include "content/images/UrlImageLoader.h"
 #include "core/config/ConfigManager.h"
 #include "core/util/JsonExtensions.h"
 #include "core/util/PelvantoLogger.h"
@@ -34,8 +35,9 @@ std::optional<NewsletterModel> NewsletterManager::ReadNews(const Json& reply) {
 }
 
 NewsletterManager::NewsletterManager(Backend::FirebaseWrapper& firebaseWrapper,
-                                     Revizidur::PopupSystem::IPopupController& popupController)
-    : firebaseWrapper(firebaseWrapper), popupController(popupController) {
+                                     Revizidur::PopupSystem::IPopupController& popupController,
+                                     Util::ImageUtils::UrlImageLoader& imageLoader)
+    : firebaseWrapper(firebaseWrapper), popupController(popupController), imageLoader(imageLoader) {
     firebaseWrapper.Status().Subscribe(*this, [this](FirebaseStatus status) {
         if (status == FirebaseStatus::Ready) {
             Start().Forget();
@@ -66,6 +68,8 @@ Task<> NewsletterManager::Fetch() {
     try {
         auto news = reply ? ReadNews(*reply) : std::nullopt;
         if (news && news->version > ConfigManager::Get().GetInt(NewsletterPrefs, NoVersion)) {
+            // The popup that shows it fetches its picture as it opens; begun now, it is there by then.
+            imageLoader.FetchAhead(news->url);
             currentNewsletterData = std::move(news);
         }
     } catch (const std::exception&) {

@@ -15,13 +15,18 @@ namespace Com::Pelvanto::Nyra::Backend {
 class FirebaseWrapper;
 }
 
+namespace Com::Pelvanto::Nyra::Util::ImageUtils {
+class UrlImageLoader;
+}
+
 namespace Com::Pelvanto::Nyra::LiveSystem::Newsletter {
 
 /// Fetches the newsletter once the backend is ready, and has each version of it shown once.
 class NewsletterManager final : public Owner {
 public:
     NewsletterManager(Backend::FirebaseWrapper& firebaseWrapper,
-                      Revizidur::PopupSystem::IPopupController& popupController);
+                      Revizidur::PopupSystem::IPopupController& popupController,
+                      Util::ImageUtils::UrlImageLoader& imageLoader);
 
     /// Turns true when the fetch has ended in any way or is slow, and when the backend has failed.
     const Observable<bool>& IsReady() const { return isReady; }
@@ -39,6 +44,7 @@ private:
 
     Backend::FirebaseWrapper& firebaseWrapper;
     Revizidur::PopupSystem::IPopupController& popupController;
+    Util::ImageUtils::UrlImageLoader& imageLoader;
     Observable<bool> isReady;
     /// The newsletter that is still to be shown.
     std::optional<NewsletterModel> currentNewsletterData;

@@ -11,15 +11,21 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::nanoseconds FrameTime(1'000'000'000 / 60);
 constexpr std::chrono::microseconds HurriedFrameTime(250);
+/// While a load goes on, the undrawn frames get this many times as long as the drawn one took: what is drawn then is
+/// the loading panel, which does not need every frame that a slow display could give it.
+constexpr int LoadShare = 3;
+/// But the panel is drawn at least this often, so that its spinner keeps turning.
+constexpr std::chrono::milliseconds LongestUndrawnSpell(100);
 
 } // namespace
 
 void FramePacer::AwaitFrame(FrameLoop& loop) {
     const SteadyClock::time_point now = SteadyClock::now();
     due = std::max(due + FrameTime, now);
-    // The undrawn frames get at least as long as the drawn one took, so that a slow display cannot hold up every step
-    // of a load. Once the load is over, the next frame is drawn when it is due.
-    const SteadyClock::time_point loadUntil = std::max(due, now + (now - returned));
+    // The undrawn frames get a good deal longer than the drawn one took, so that a slow display cannot hold up every
+    // step of a load. Once the load is over, the next frame is drawn when it is due.
+    const auto spell = std::min<SteadyClock::duration>(LoadShare * (now - returned), LongestUndrawnSpell);
+    const SteadyClock::time_point loadUntil = std::max(due, now + spell);
     while (loop.IsHurried() && SteadyClock::now() + HurriedFrameTime < loadUntil) {
         std::this_thread::sleep_for(HurriedFrameTime);
         loop.RunFrame();

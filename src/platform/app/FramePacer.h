@@ -11,7 +11,7 @@ class FrameLoop;
 class FramePacer {
 public:
     /// Returns when the next drawn frame is due. Until then, a loop that is hurried runs undrawn ones, and for at least
-    /// as long as the caller took over the last drawn frame.
+    /// three times as long as the caller took over the last drawn frame, up to a tenth of a second.
     void AwaitFrame(FrameLoop& loop);
 
 private:

@@ -54,6 +54,31 @@ TEST_F(UrlImageLoaderTest, RefusesWhatIsNotAModestPictureOnTheWeb) {
     EXPECT_TRUE(std::filesystem::is_empty(folder / "ImageCache"));
 }
 
+TEST_F(UrlImageLoaderTest, APictureFetchedAheadServesTheNextLoadOfItsAddressAlone) {
+    const std::string url = server.Address() + "/photo.jpg";
+    UrlImageLoader loader;
+    loader.FetchAhead(url);
+    loader.FetchAhead(url);
+    while (server.RequestCount() == 0) {
+        RunFrames();
+        std::this_thread::yield();
+    }
+    const SpritePtr ahead = AwaitServer(loader.LoadImageFromUrl(url));
+    EXPECT_EQ(ahead->Size(), Vec2(8, 4));
+    EXPECT_EQ(server.RequestCount(), 1);
+
+    EXPECT_NE(AwaitServer(loader.LoadImageFromUrl(url)), ahead);
+    EXPECT_EQ(server.RequestCount(), 2);
+}
+
+TEST_F(UrlImageLoaderTest, ALoadFetchesAgainWhatFailedAheadAndFailsAsItWouldHave) {
+    const std::string url = server.Address() + "/missing.png";
+    UrlImageLoader loader;
+    loader.FetchAhead(url);
+    EXPECT_THROW(AwaitServer(loader.LoadImageFromUrl(url)), std::runtime_error);
+    EXPECT_EQ(server.RequestCount(), 2);
+}
+
 TEST(UrlImageNames, KeepAPlainNameAndHashAnythingElse) {
     EXPECT_EQ(UrlImageLoader::GetFileName("https://example.com/img/banner_01.png"), "banner_01.png");
     EXPECT_EQ(UrlImageLoader::GetFileName("https://example.com/a/my-pic.jpg"), "pic.jpg");

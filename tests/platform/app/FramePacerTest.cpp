@@ -29,6 +29,24 @@ TEST_F(FramePacerTest, ALoadGoesOnAfterASlowDrawnFrame) {
     EXPECT_GT(UndrawnAfterASlowFrame(true), 0);
 }
 
+TEST_F(FramePacerTest, ALoadGetsThriceAsLongAsASlowDrawnFrameUpToATenthOfASecond) {
+    loop.SetHurried(true);
+    FramePacer pacer;
+    // How long the pacer keeps the loop after a drawn frame that took so long.
+    const auto loadAfter = [&](std::chrono::milliseconds drawing) {
+        pacer.AwaitFrame(loop);
+        std::this_thread::sleep_for(drawing);
+        const auto start = std::chrono::steady_clock::now();
+        pacer.AwaitFrame(loop);
+        return std::chrono::steady_clock::now() - start;
+    };
+    EXPECT_GE(loadAfter(25ms), 70ms);
+    // Without the bound the load would have nine tenths of a second.
+    const auto afterAVerySlowFrame = loadAfter(300ms);
+    EXPECT_GE(afterAVerySlowFrame, 95ms);
+    EXPECT_LT(afterAVerySlowFrame, 400ms);
+}
+
 TEST_F(FramePacerTest, TheFirstFrameAfterALoadIsDrawnWhenItIsDue) {
     FramePacer pacer;
     pacer.AwaitFrame(loop);
