@@ -1,7 +1,6 @@
 #include "platform/render/PackedTexture.h"
 
 #include "platform/async/FrameLoop.h"
-#include "platform/async/Parallel.h"
 #include "platform/async/WorkerPool.h"
 
 #include <webp/decode.h>
@@ -92,18 +91,12 @@ void PackedTexture::RunAhead() const {
         ahead = Ahead::Running;
     }
     Levels levels(strips.size());
-    const auto unpack = [&](std::size_t index) {
-        levels[index][AheadLevel] = Mipmaps::Halve(DecodeStrip(index));
-        for (int level = AheadLevel + 1; level < Mipmaps::Levels; ++level) {
-            levels[index][level] = Mipmaps::Halve(levels[index][level - 1]);
-        }
-    };
     try {
-        // A large picture is what a popup waits for longest before it opens, so its strips are unpacked side by side.
-        if (strips.size() == 1) {
-            unpack(0);
-        } else {
-            ForEachInParallel(strips.size(), unpack);
+        for (std::size_t index = 0; index < strips.size(); ++index) {
+            levels[index][AheadLevel] = Mipmaps::Halve(DecodeStrip(index));
+            for (int level = AheadLevel + 1; level < Mipmaps::Levels; ++level) {
+                levels[index][level] = Mipmaps::Halve(levels[index][level - 1]);
+            }
         }
     } catch (const std::runtime_error&) {
         // The device finds the damage again, and reports it.

@@ -36,8 +36,8 @@ public:
     /// The finest level that is unpacked ahead: the one that the device makes first.
     static constexpr int AheadLevel = 1;
 
-    /// Decodes and halves it from a worker thread, its strips side by side on all cores, and keeps that until it is
-    /// taken, so that the frame that first draws it has only to upload it.
+    /// Decodes and halves it on a worker thread and keeps that until it is taken, so that the frame that first draws
+    /// it has only to upload it.
     static void UnpackAhead(const std::shared_ptr<const PackedTexture>& texture);
     /// What was unpacked ahead, waiting for it if it is under way. Empty when nothing was asked for, when it is not
     /// begun (and will not be now), or when it failed; the caller then unpacks it itself.
