@@ -3,14 +3,17 @@
 #include "content/downloads/StoryAssetDownloader.h"
 #include "content/language/ILanguageController.h"
 #include "core/flow/GameManager.h"
+#include "core/remote/RemoteConfigManager.h"
 #include "driver/Condition.h"
 #include "driver/Levels.h"
 #include "driver/MiniGames.h"
 #include "driver/Sight.h"
 #include "driver/bot/Bot.h"
 #include "engagement/debug/PopupTester.h"
+#include "engagement/prompts/PromotionManager.h"
 #include "home/tabs/DashboardTabGroup.h"
 #include "liveops/challenge/IDailyChallengeManager.h"
+#include "market/MarketManager.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "progression/ILevelSystemController.h"
@@ -61,6 +64,7 @@ public:
         StartGame();
         Stage("home", [this] { Home(); });
         Stage("popups", [this] { PopupsOverHome(); });
+        Stage("offers", [this] { OffersAsTheyRun(); });
         Stage("download", [this] { DownloadOfAStory(); });
         Stage("claim", [this] { ClaimOfYesterdaysChallenge(); });
         Stage("levels", [this] { LevelOfEachKind(); });
@@ -138,7 +142,8 @@ private:
                 const TopBar::LayoutToken hidden = bar.PushLayout(TopBar::TopCanvasViewLayout::None, true);
                 ShootPopup(key);
                 bar.PopLayout(hidden, true);
-            } else if (!InLevel.contains(key) && !InMiniGame.contains(key) && !OnTheirWay.contains(key)) {
+            } else if (!InLevel.contains(key) && !InMiniGame.contains(key) && !OnTheirWay.contains(key) &&
+                       !OfferKeys().contains(key)) {
                 ShootPopup(key);
             }
         }
@@ -153,6 +158,44 @@ private:
             missed.push_back({{"popup", key}, {"errors", game.TakeErrors()}});
         }
         CloseAll();
+    }
+
+    /// The popups of the offers that take turns. One opened out of its turn says only that the offer is over.
+    std::set<std::string> OfferKeys() {
+        std::set<std::string> keys;
+        for (const auto& offer : game.Get<Market::MarketManager>().Rotation().Offers()) {
+            keys.insert(offer->PopupKey());
+        }
+        return keys;
+    }
+
+    /// Each offer's popup as the player meets it, from the home screen's button while the offer runs: the game spends
+    /// the rest of each offer and the pause after it in the background until every offer has had its turn.
+    void OffersAsTheyRun() {
+        auto& market = game.Get<Market::MarketManager>();
+        std::set<std::string> waiting = OfferKeys();
+        const std::size_t turns = 2 * market.Rotation().Offers().size() + 1;
+        for (std::size_t turn = 0; turn < turns && !waiting.empty(); ++turn) {
+            const Market::OfferPtr offer = market.CurrentOffer();
+            if (offer && waiting.erase(offer->PopupKey()) > 0) {
+                CloseAll();
+                game.Await(game.Get<Dashboard::Prompt::PromotionManager>().ShowOfferPopup());
+                if (game.RunUntil([&] { return Sight::TopPopup(game) == offer->PopupKey(); }, 5)) {
+                    Settle();
+                    Shoot("popup-" + offer->PopupKey());
+                } else {
+                    missed.push_back({{"popup", offer->PopupKey()}, {"errors", game.TakeErrors()}});
+                }
+                CloseAll();
+            }
+            const auto* left = offer ? offer->CalculatedTimeLeft() : nullptr;
+            const double running = left != nullptr ? static_cast<double>(left->Value()) / 1000 : 0;
+            game.Suspend(running + game.Get<LiveSystem::RemoteConfigManager>().RemoteConfig().marketOfferDelay * 3600 +
+                         60);
+        }
+        for (const std::string& key : waiting) {
+            missed.push_back({{"popup", key}, {"why", "its offer never ran"}});
+        }
     }
 
     /// A story that is not on the device yet, as the player asks for it while the server holds its files: the
