@@ -235,9 +235,11 @@ private:
         if (played == challenges.DailyChallenges().end()) {
             throw std::runtime_error("There is no challenge to play today");
         }
-        const LiveSystem::DailyChallengePtr challenge = *played;
-        const std::optional<ScoreEntry> entry = game.Await(tester.AddScore(challenge->challengeLeaderboardId, 90000));
-        challenges.CompleteChallenge(challenge->id, entry ? entry->rank : -1, 90000);
+        // The list may be fetched anew while the score is sent.
+        const std::string id = (*played)->id;
+        const std::string board = (*played)->challengeLeaderboardId;
+        const std::optional<ScoreEntry> entry = game.Await(tester.AddScore(board, 90000));
+        challenges.CompleteChallenge(id, entry ? entry->rank : -1, 90000);
 
         const DateTime now = DateTime::Now();
         game.Suspend((now.Date().AddDays(1) - now).TotalSeconds() + NightOwlSeconds);
