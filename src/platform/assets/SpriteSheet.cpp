@@ -35,16 +35,15 @@ SpriteSheet SpriteSheet::Read(Bundle bundle) {
         if (count > bundle.blobs.size() - std::min(nextBlob, bundle.blobs.size())) {
             throw std::runtime_error("The sprite sheet lacks strips");
         }
+        const std::span<std::string> blobs = std::span(bundle.blobs).subspan(nextBlob, count);
         std::shared_ptr<PackedTexture> texture;
         if (onFile) {
-            const std::vector<std::string_view> strips(bundle.blobs.begin() + nextBlob,
-                                                       bundle.blobs.begin() + nextBlob + count);
+            const std::vector<std::string_view> strips(blobs.begin(), blobs.end());
             texture = std::make_shared<PackedTexture>(strips, bundle.file,
                                                       std::span(bundle.offsets).subspan(nextBlob, count));
         } else {
             std::vector<std::string> strips;
-            std::move(bundle.blobs.begin() + nextBlob, bundle.blobs.begin() + nextBlob + count,
-                      std::back_inserter(strips));
+            std::ranges::move(blobs, std::back_inserter(strips));
             texture = std::make_shared<PackedTexture>(std::move(strips));
         }
         nextBlob += count;

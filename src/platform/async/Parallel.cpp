@@ -16,6 +16,82 @@ std::size_t Cores() {
     return std::max(std::thread::hardware_concurrency(), 1U);
 }
 
+/// What the workers of ForEachInOrder share with the thread that uses their work.
+class InOrder {
+public:
+    InOrder(std::size_t count, std::size_t ahead)
+        : count(count), ahead(ahead), done(count), allowed(std::min(count, ahead)) {}
+
+    /// On a worker: works on the next index that may be, until all are taken or something has failed.
+    void Work(const std::function<void(std::size_t)>& work) {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return next < allowed || next == count || failure; });
+            if (next == count || failure) {
+                return;
+            }
+            const std::size_t index = next++;
+            lock.unlock();
+            try {
+                work(index);
+            } catch (...) {
+                Fail(lock);
+                return;
+            }
+            lock.lock();
+            done[index] = true;
+            changed.notify_all();
+        }
+    }
+
+    /// On the calling thread: uses each index in turn once its work is done, and lets the workers go one further.
+    void Use(const std::function<void(std::size_t)>& use) {
+        for (std::size_t index = 0; index < count; ++index) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return done[index] || failure; });
+            if (failure) {
+                return;
+            }
+            lock.unlock();
+            try {
+                use(index);
+            } catch (...) {
+                Fail(lock);
+                return;
+            }
+            lock.lock();
+            allowed = std::min(count, index + 1 + ahead);
+            changed.notify_all();
+        }
+    }
+
+    /// Once the workers are over.
+    void RethrowFailure() const {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+
+private:
+    /// Keeps the first failure, and wakes everyone so that no more work begins.
+    void Fail(std::unique_lock<std::mutex>& lock) {
+        if (!lock.owns_lock()) {
+            lock.lock();
+        }
+        failure = failure ? failure : std::current_exception();
+        changed.notify_all();
+    }
+
+    const std::size_t count;
+    const std::size_t ahead;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<bool> done;
+    std::size_t next = 0;
+    std::size_t allowed;
+    std::exception_ptr failure;
+};
+
 } // namespace
 
 void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -36,66 +112,15 @@ void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>
 void ForEachInOrder(std::size_t count, std::size_t ahead, const std::function<void(std::size_t)>& work,
                     const std::function<void(std::size_t)>& use) {
     ahead = std::max<std::size_t>(ahead, 1);
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<bool> done(count);
-    std::size_t next = 0;
-    std::size_t allowed = std::min(count, ahead);
-    std::exception_ptr failure;
-
-    const auto fail = [&](std::unique_lock<std::mutex>& lock) {
-        if (!lock.owns_lock()) {
-            lock.lock();
-        }
-        failure = failure ? failure : std::current_exception();
-        changed.notify_all();
-    };
-    const auto run = [&] {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            changed.wait(lock, [&] { return next < allowed || next == count || failure; });
-            if (next == count || failure) {
-                return;
-            }
-            const std::size_t index = next++;
-            lock.unlock();
-            try {
-                work(index);
-            } catch (...) {
-                fail(lock);
-                return;
-            }
-            lock.lock();
-            done[index] = true;
-            changed.notify_all();
-        }
-    };
+    InOrder shared(count, ahead);
     {
         std::vector<std::jthread> workers;
         for (std::size_t worker = 0; worker < std::min({Cores(), count, ahead}); ++worker) {
-            workers.emplace_back(run);
+            workers.emplace_back([&] { shared.Work(work); });
         }
-        for (std::size_t index = 0; index < count; ++index) {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return done[index] || failure; });
-            if (failure) {
-                break;
-            }
-            lock.unlock();
-            try {
-                use(index);
-            } catch (...) {
-                fail(lock);
-                break;
-            }
-            lock.lock();
-            allowed = std::min(count, index + 1 + ahead);
-            changed.notify_all();
-        }
+        shared.Use(use);
     }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    shared.RethrowFailure();
 }
 
 } // namespace Platform

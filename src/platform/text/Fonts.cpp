@@ -30,7 +30,10 @@ Font& Fonts::Open(const std::string& name) {
     if (bundle.blobs.empty()) {
         throw std::runtime_error("The face " + name + " has no font file");
     }
-    std::string fields = bundle.blobs.size() > 1 ? std::move(bundle.blobs[1]) : std::string();
+    std::string fields;
+    if (bundle.blobs.size() > 1) {
+        fields = std::move(bundle.blobs[1]);
+    }
     if (bundle.file && bundle.offsets.size() == bundle.blobs.size()) {
         return faces
             .try_emplace(name,
