@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "support/DrawingTest.h"
 
+#include <numbers>
 #include <random>
 #include <thread>
 
@@ -116,6 +117,48 @@ TEST_F(BatchingTest, ARowOfCardsTakesNoMoreDrawCallsThanOneCard) {
         }
         renderer.Screenshot();
         EXPECT_EQ(renderer.DrawCalls(), 3) << cards;
+    }
+}
+
+TEST_F(BatchingTest, TheClearCornersOfATurnedPictureHoldNothingBackButWhatItShowsKeepsItsTurn) {
+    // A row of plates, each with a turned disc on it whose corner, but not the disc, reaches the next plate; or,
+    // nearer, whose disc lies partly under the next plate.
+    constexpr int Side = 160;
+    Raster disc(Side, Side);
+    for (int index = 0; index < Side * Side; ++index) {
+        const Vec2 offset = Vec2(index % Side, index / Side) + 0.5F - Side / 2.0F;
+        disc.Pixels()[index] =
+            glm::length(offset) < 60 ? Bake::Art::Pixel{.red = 255, .alpha = 255} : Bake::Art::Pixel{};
+    }
+    const SpritePtr turned = Packed(disc);
+    float reach = 0;
+    world.Scene().AddChild("Row").Add<Testing::Sketch>([&](DrawList& list) {
+        for (int card = 0; card < 4; ++card) {
+            const float left = 5 + 45.0F * static_cast<float>(card);
+            list.AddRect(ToWorld(Rect{left, 20, 30, 60}), {0, 0, 1, 1});
+            // Forty pixels a side, turned by an eighth, so that its corners lie 28 pixels from its middle.
+            const Vec2 middle(left + 45 - reach, 50);
+            constexpr std::array<Vec2, 4> Fractions{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+            std::array<Vertex, 4> corners;
+            for (std::size_t index = 0; index < corners.size(); ++index) {
+                const Vec2 along = (Fractions.at(index) - 0.5F) * 40.0F;
+                const Vec2 pixel = middle + Vec2(along.x - along.y, along.x + along.y) / std::numbers::sqrt2_v<float>;
+                corners.at(index) = {Vec3(ToWorld(pixel), 0), turned->Uv(Fractions.at(index))};
+            }
+            list.AddQuads(turned->GetTexture(), corners);
+        }
+    });
+    // The disc reaches 15 pixels from its middle.
+    for (const auto& [near, drawCalls] : {std::pair{24.0F, 2}, std::pair{9.0F, 8}}) {
+        reach = near;
+        const Bitmap seen = renderer.Screenshot();
+        EXPECT_EQ(renderer.DrawCalls(), drawCalls) << near;
+        for (int card = 0; card < 3; ++card) {
+            const int next = 5 + 45 * (card + 1);
+            // The disc over its own plate, and the next plate over whatever of the disc reaches it.
+            EXPECT_THAT(seen.At(next - ToInt(near) - 10, 50), IsColor(255, 0, 0)) << near << ' ' << card;
+            EXPECT_THAT(seen.At(next + 2, 50), IsColor(0, 0, 255)) << near << ' ' << card;
+        }
     }
 }
 

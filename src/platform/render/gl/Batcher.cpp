@@ -10,6 +10,9 @@ constexpr std::size_t QuadCorners = 4;
 /// A level serves until this many of its texels go to a pixel: a little short of two, where it would begin to sparkle.
 constexpr float DensestLevel = 1.93F;
 constexpr float LevelsPerTexel = 0.5F / DistanceEdge::Reach;
+/// How many texels of the level that is drawn a pixel's colour can come from beyond the texels that show: those of the
+/// level each hold a square of the picture's, which reaches diagonally, and filtering reads a texel farther still.
+constexpr float FilterReach = 3;
 
 int LevelFor(Vec2 density) {
     int level = 0;
@@ -58,6 +61,11 @@ void Batcher::Arrange(const DrawList& list) {
     for (Piece& piece : pieces) {
         if (piece.sprite != nullptr) {
             piece.level = std::clamp(piece.sprite->finest, piece.level, Mipmaps::Levels - 1);
+            // What a turned picture shows lies well within its corners, and what lies beside them need not wait for
+            // it. Filtering reaches a little beyond a texel of the level that is drawn.
+            if (!piece.upright) {
+                piece.bounds = piece.Reaching(piece.sprite->reach + FilterReach * static_cast<float>(1 << piece.level));
+            }
         }
     }
 

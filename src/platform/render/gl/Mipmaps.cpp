@@ -86,6 +86,27 @@ Bitmap WithGutter(const Bitmap& bitmap) {
     return padded;
 }
 
+float ReachOf(std::span<const Bitmap> strips, int level, glm::ivec2 size) {
+    const Vec2 middle = Vec2(size) / 2.0F;
+    const auto scale = static_cast<float>(1 << level);
+    float reach = 0;
+    int top = 0;
+    for (const Bitmap& strip : strips) {
+        for (int row = 0; row < strip.Height(); ++row, ++top) {
+            for (int column = 0; column < strip.Width(); ++column) {
+                if (strip.At(column, row) == Pixel{}) {
+                    continue;
+                }
+                // The corner of the pixel's texels that lies farthest from the middle.
+                const Vec2 low = Vec2(column, top) * scale;
+                const Vec2 high = glm::min(low + scale, Vec2(size));
+                reach = std::max(reach, glm::length(glm::max(glm::abs(low - middle), glm::abs(high - middle))));
+            }
+        }
+    }
+    return reach;
+}
+
 Rect LargestAreaOf(std::uint8_t alpha, std::span<const Bitmap> strips) {
     std::vector<int> heights(strips.front().Width() + 1);
     std::vector<int> rising;

@@ -22,4 +22,8 @@ Bitmap WithGutter(const Bitmap& bitmap);
 /// The largest rectangle, in pixels from the top left, in which every pixel has that alpha. The strips are one picture.
 Rect LargestAreaOf(std::uint8_t alpha, std::span<const Bitmap> strips);
 
+/// How far from the middle of a picture of `size` anything shows, in its texels, as its level `level` tells: the
+/// strips are that level. Every pixel of that level that is not clear counts as wholly shown.
+float ReachOf(std::span<const Bitmap> strips, int level, glm::ivec2 size);
+
 } // namespace Platform::Mipmaps

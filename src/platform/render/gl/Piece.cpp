@@ -1,5 +1,7 @@
 #include "platform/render/gl/Piece.h"
 
+#include <glm/gtc/matrix_access.hpp>
+
 namespace Platform {
 namespace {
 
@@ -69,6 +71,26 @@ Piece Piece::Cut(const Rect& part) const {
         cut.corners[index].uv = glm::mix(corners[0].uv, corners[2].uv, fraction);
     }
     return cut;
+}
+
+Rect Piece::Reaching(float reach) const {
+    constexpr float Rounding = 1e-3F;
+    const Vec2 size = batch->paint.texture->Size();
+    // Only a parallelogram that lies flat on the target maps its texels to pixels in the same way everywhere.
+    const bool flat =
+        std::ranges::all_of(corners, [](const auto& corner) { return corner.clipPosition.w == 1; }) &&
+        glm::all(glm::lessThan(glm::abs(points[0] + points[2] - points[1] - points[3]), Vec2(Rounding))) &&
+        glm::all(glm::lessThan(glm::abs((corners[0].uv + corners[2].uv - corners[1].uv - corners[3].uv) * size),
+                               Vec2(Rounding)));
+    const glm::mat2 texels((corners[1].uv - corners[0].uv) * size, (corners[2].uv - corners[0].uv) * size);
+    if (!flat || !std::isfinite(reach) || !std::isnormal(glm::determinant(texels))) {
+        return bounds;
+    }
+    const glm::mat2 toPixels = glm::mat2(points[1] - points[0], points[2] - points[0]) * glm::inverse(texels);
+    const Vec2 middle = points[0] + toPixels * ((Vec2(0.5F) - corners[0].uv) * size);
+    // A circle of texels reaches as far along each of the screen's axes as that row of the map is long.
+    const Vec2 extent = reach * Vec2(glm::length(glm::row(toPixels, 0)), glm::length(glm::row(toPixels, 1)));
+    return bounds.Intersection(Rect::FromCenter(middle, 2.0F * extent));
 }
 
 std::optional<Rect> ClipArea(const Paint& paint) {

@@ -17,6 +17,9 @@ struct Piece {
     /// For an upright piece: where a part of its texture shows, and the piece cut down to a part of its bounds.
     Rect ToPixels(const Rect& uv) const;
     Piece Cut(const Rect& part) const;
+    /// Its bounds, less what lies farther than `reach` texels from the middle of its texture, where a flat piece shows
+    /// nothing. Such as the clear corners of a turned picture.
+    Rect Reaching(float reach) const;
 
     const DrawList::Batch* batch;
     Corners corners;

@@ -324,6 +324,7 @@ void SpriteCache::Finish(Storing& storing) {
     Entry& entry = *storing.entry;
     entry.solid = ToSafeUv(Mipmaps::LargestAreaOf(UINT8_MAX, storing.coarsest), storing.size);
     entry.hollow = ToSafeUv(Mipmaps::LargestAreaOf(0, storing.coarsest), storing.size);
+    entry.reach = Mipmaps::ReachOf(storing.coarsest, Coarsest, storing.size);
 }
 
 void SpriteCache::Upload(Entry& entry, int level, const Storing& storing, const Bitmap& strip, bool small) {

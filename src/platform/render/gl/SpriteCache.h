@@ -6,6 +6,7 @@
 #include "platform/render/gl/ShelfPacker.h"
 
 #include <array>
+#include <limits>
 #include <thread>
 #include <unordered_map>
 
@@ -33,6 +34,8 @@ public:
         /// The largest parts that are wholly opaque and wholly clear, in the picture's texture coordinates.
         Rect solid;
         Rect hollow;
+        /// How far from its middle anything of it shows, in its own texels.
+        float reach = std::numeric_limits<float>::infinity();
 
         std::weak_ptr<const PackedTexture> source;
         /// The levels from this one on are there.
