@@ -20,7 +20,7 @@ constexpr Bake::Art::Pixel White{255, 255, 255, 255};
 class BatchingTest : public Testing::DrawingTest {
 protected:
     BatchingTest() {
-        AddCamera();
+        AddCamera().SetCullingMask(LayerMask::Of(Layer::Default));
         world.Scene().AddChild("Sketch").Add<Testing::Sketch>([this](DrawList& list) {
             for (const Shown& each : shown) {
                 const auto scope = list.Save();
@@ -236,6 +236,39 @@ TEST_F(BatchingTest, UnderALoadANewPictureIsUnpackedBesideItAndTheFirstFrameAfte
     const Bitmap seen = renderer.Screenshot();
     EXPECT_THAT(seen.At(50, 50), IsColor(255, 0, 0));
     EXPECT_THAT(seen.At(150, 50), IsColor(255, 0, 0));
+}
+
+TEST_F(BatchingTest, APictureOfALaterCameraStaysWhileAnEarlierOneBringsInMoreThanIsKeptOutOfSight) {
+    const SystemTime clock;
+    FrameLoop realLoop(clock);
+    // A panel over all the screen, as the loading panel lies over a change of scene.
+    const SpritePtr panel = Packed(Raster(640, 1280, {.green = 200, .alpha = 255}));
+    Node& cover = world.Scene().AddChild("Panel");
+    cover.SetLayer(Layer::UI);
+    cover.Add<SpriteRenderer>().SetSprite(panel);
+    cover.Get<SpriteRenderer>()->SetSize({20, 10});
+    AddCamera(1).SetCullingMask(LayerMask::Of(Layer::UI));
+    renderer.Present();
+    ASSERT_EQ(renderer.DrawCalls(), 1);
+
+    // The scene beneath brings in more large pictures than are kept out of sight, and they are unpacked beside the
+    // load while the panel goes on being drawn from what the device holds.
+    const Bake::Asset atlas = Bake::PackAtlas({{"", Raster(2560, 2560, {.red = 200, .alpha = 255})}}, 100);
+    for (int index = 0; index < 4; ++index) {
+        const SpriteSheet sheet = SpriteSheet::Read({atlas.header, atlas.blobs});
+        shown.push_back({std::make_shared<Sprite>("", sheet.sprites.at(0).frame), {index * 10.0F, 0, 100, 100}});
+    }
+    realLoop.SetHurried(true);
+    renderer.Present();
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    const auto texture = std::dynamic_pointer_cast<const PackedTexture>(panel->GetTexture());
+    // Nothing is unpacked ahead for a picture that the device holds.
+    PackedTexture::UnpackAhead(texture);
+    EXPECT_FALSE(texture->IsUnpackedAhead());
+
+    realLoop.SetHurried(false);
+    shown.clear();
+    EXPECT_THAT(renderer.Screenshot().At(100, 50), IsColor(0, 200, 0));
 }
 
 TEST_F(BatchingTest, APictureWithADamagedStripIsLoggedAndStaysClearWhileTheOthersShow) {

@@ -103,8 +103,15 @@ void SpriteCache::BeginFrame(bool refineLater) {
             LeavePage(each->second);
             each = entries.erase(each);
         } else {
+            each->second.listed = false;
             ++each;
         }
+    }
+}
+
+void SpriteCache::List(const PackedTexture& texture) {
+    if (const auto found = entries.find(&texture); found != entries.end()) {
+        found->second.listed = true;
     }
 }
 
@@ -370,11 +377,12 @@ void SpriteCache::TrimOwnTextures() {
     const auto spareBytes = [this] {
         std::size_t bytes = 0;
         for (const auto& [texture, entry] : entries) {
-            bytes += entry.lastUse < frame ? entry.ownBytes : 0;
+            bytes += entry.lastUse < frame && !entry.listed ? entry.ownBytes : 0;
         }
         return bytes;
     };
-    while (spareBytes() > room && DropOldest([](const Entry& entry) { return entry.ownBytes > 0; }, 0)) {
+    const auto isSpare = [](const Entry& entry) { return entry.ownBytes > 0 && !entry.listed; };
+    while (spareBytes() > room && DropOldest(isSpare, 0)) {
     }
 }
 
