@@ -121,6 +121,8 @@ private:
     std::vector<std::pair<std::shared_ptr<Refinement>, std::jthread>> unpackers;
     std::int64_t frame = 0;
     std::int64_t loopFrame = 0;
+    /// The bytes of own textures that the cameras drawn so far in this frame asked to be unpacked.
+    std::size_t broughtIn = 0;
     bool refineLater = false;
     bool loading = false;
 };
