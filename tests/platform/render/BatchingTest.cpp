@@ -45,6 +45,7 @@ protected:
     static std::vector<SpritePtr> PackedCopies(const Raster& picture, int count) {
         const Bake::Asset atlas = Bake::PackAtlas({{"", picture}}, 100);
         std::vector<SpritePtr> copies;
+        copies.reserve(count);
         for (int index = 0; index < count; ++index) {
             copies.push_back(
                 std::make_shared<Sprite>("", SpriteSheet::Read({atlas.header, atlas.blobs}).sprites.at(0).frame));
