@@ -21,7 +21,7 @@ constexpr Bake::Art::Pixel White{255, 255, 255, 255};
 class BatchingTest : public Testing::DrawingTest {
 protected:
     BatchingTest() {
-        AddCamera();
+        AddCamera().SetCullingMask(LayerMask::Of(Layer::Default));
         world.Scene().AddChild("Sketch").Add<Testing::Sketch>([this](DrawList& list) {
             for (const Shown& each : shown) {
                 const auto scope = list.Save();
@@ -40,6 +40,37 @@ protected:
     static SpritePtr Packed(Raster picture) {
         const Bake::Asset atlas = Bake::PackAtlas({{"", std::move(picture)}}, 100);
         return std::make_shared<Sprite>("", SpriteSheet::Read({atlas.header, atlas.blobs}).sprites.at(0).frame);
+    }
+
+    /// As many pictures as asked for, each a texture of its own, from one encoding.
+    static std::vector<SpritePtr> PackedCopies(const Raster& picture, int count) {
+        const Bake::Asset atlas = Bake::PackAtlas({{"", picture}}, 100);
+        std::vector<SpritePtr> copies;
+        copies.reserve(count);
+        for (int index = 0; index < count; ++index) {
+            copies.push_back(
+                std::make_shared<Sprite>("", SpriteSheet::Read({atlas.header, atlas.blobs}).sprites.at(0).frame));
+        }
+        return copies;
+    }
+
+    /// Whether the device holds a copy of it: nothing is unpacked ahead for one that it holds.
+    static bool IsHeld(const SpritePtr& sprite) {
+        const auto texture = std::dynamic_pointer_cast<const PackedTexture>(sprite->GetTexture());
+        PackedTexture::UnpackAhead(texture);
+        const bool held = !texture->IsUnpackedAhead();
+        texture->DropUnpacked();
+        return held;
+    }
+
+    /// A sprite over the whole screen, drawn by a camera after the one that draws the sketch.
+    Node& AddCover(const SpritePtr& sprite) {
+        Node& cover = world.Scene().AddChild("Cover");
+        cover.SetLayer(Layer::UI);
+        cover.Add<SpriteRenderer>().SetSprite(sprite);
+        cover.Get<SpriteRenderer>()->SetSize({20, 10});
+        AddCamera(1).SetCullingMask(LayerMask::Of(Layer::UI));
+        return cover;
     }
 
     struct Shown {
@@ -215,14 +246,7 @@ TEST_F(BatchingTest, PicturesShownInTurnFromFrameToFrameKeepTheirCopiesWhenThePa
         const Raster picture(500, 500, {.blue = static_cast<std::uint8_t>(index * 10), .alpha = 255});
         sets.at(index % 2).push_back({Packed(picture), {index / 2 * 10.0F, 0, 500, 500}});
     }
-    const auto isHeld = [](const Shown& shown) {
-        const auto texture = std::dynamic_pointer_cast<const PackedTexture>(shown.sprite->GetTexture());
-        // Nothing is unpacked ahead for a picture that the device holds.
-        PackedTexture::UnpackAhead(texture);
-        const bool held = !texture->IsUnpackedAhead();
-        texture->DropUnpacked();
-        return held;
-    };
+    const auto isHeld = [](const Shown& shown) { return IsHeld(shown.sprite); };
     for (int frame = 0; frame < 4; ++frame) {
         shown = sets.at(frame % 2);
         const Bitmap seen = renderer.Screenshot();
@@ -279,6 +303,45 @@ TEST_F(BatchingTest, UnderALoadANewPictureIsUnpackedBesideItAndTheFirstFrameAfte
     const Bitmap seen = renderer.Screenshot();
     EXPECT_THAT(seen.At(50, 50), IsColor(255, 0, 0));
     EXPECT_THAT(seen.At(150, 50), IsColor(255, 0, 0));
+}
+
+TEST_F(BatchingTest, APictureOfALaterCameraStaysWhileAnEarlierOneBringsInMoreThanIsKeptOutOfSight) {
+    const SystemTime clock;
+    FrameLoop realLoop(clock);
+    // A panel over all the screen, as the loading panel lies over a change of scene.
+    const SpritePtr panel = Packed(Raster(640, 1280, {.green = 200, .alpha = 255}));
+    AddCover(panel);
+    renderer.Present();
+    ASSERT_EQ(renderer.DrawCalls(), 1);
+
+    // The scene beneath brings in more large pictures than are kept out of sight, and they are unpacked beside the
+    // load while the panel goes on being drawn from what the device holds.
+    for (const SpritePtr& sprite : PackedCopies(Raster(2560, 2560, {.red = 200, .alpha = 255}), 4)) {
+        shown.push_back({sprite, {shown.size() * 10.0F, 0, 100, 100}});
+    }
+    realLoop.SetHurried(true);
+    renderer.Present();
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    EXPECT_TRUE(IsHeld(panel));
+
+    realLoop.SetHurried(false);
+    shown.clear();
+    EXPECT_THAT(renderer.Screenshot().At(100, 50), IsColor(0, 200, 0));
+}
+
+TEST_F(BatchingTest, PicturesThatComeInThroughSeveralCamerasTogetherTakeTheRoomOfWhatIsOutOfSight) {
+    // Each of them is about a third of what is kept out of sight; one alone leaves room for another.
+    std::vector<SpritePtr> pictures = PackedCopies(Raster(2560, 2560, {.blue = 200, .alpha = 255}), 3);
+    shown = {{pictures[0], {0, 0, 100, 100}}};
+    renderer.Screenshot();
+    ASSERT_TRUE(IsHeld(pictures[0]));
+
+    shown = {{pictures[1], {0, 0, 100, 100}}};
+    AddCover(pictures[2]);
+    EXPECT_THAT(renderer.Screenshot().At(100, 50), IsColor(0, 0, 200));
+    EXPECT_FALSE(IsHeld(pictures[0]));
+    EXPECT_TRUE(IsHeld(pictures[1]));
+    EXPECT_TRUE(IsHeld(pictures[2]));
 }
 
 TEST_F(BatchingTest, APictureWithADamagedStripIsLoggedAndStaysClearWhileTheOthersShow) {

@@ -118,6 +118,13 @@ void Device::DrawFrame(std::span<const Pass> passes, const Target& target) {
     drawCalls = 0;
     // A window shows the next frame soon after; a picture that is read back must be finished.
     sprites.BeginFrame(target.framebuffer == 0);
+    for (const Pass& pass : passes) {
+        for (const DrawList::Batch& batch : pass.list.Batches()) {
+            if (const auto* packed = dynamic_cast<const PackedTexture*>(batch.paint.texture.get())) {
+                sprites.List(*packed);
+            }
+        }
+    }
     std::erase_if(textures, [](const auto& entry) { return entry.second.owner.expired(); });
     DrawPasses(passes, target, Black);
 }

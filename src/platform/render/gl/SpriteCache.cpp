@@ -6,6 +6,8 @@
 #include "platform/async/WorkerPool.h"
 #include "platform/render/gl/Surface.h"
 
+#include <malloc.h>
+
 #include <latch>
 
 namespace Platform {
@@ -92,6 +94,7 @@ SpriteCache::~SpriteCache() {
 
 void SpriteCache::BeginFrame(bool refineLater) {
     ++frame;
+    broughtIn = 0;
     // The worker threads belong to the frame loop, which a drawing of its own may lack.
     const FrameLoop* loop = FrameLoop::Find();
     this->refineLater = refineLater && loop != nullptr;
@@ -103,8 +106,15 @@ void SpriteCache::BeginFrame(bool refineLater) {
             LeavePage(each->second);
             each = entries.erase(each);
         } else {
+            each->second.listed = false;
             ++each;
         }
+    }
+}
+
+void SpriteCache::List(const PackedTexture& texture) {
+    if (const auto found = entries.find(&texture); found != entries.end()) {
+        found->second.listed = true;
     }
 }
 
@@ -358,8 +368,9 @@ std::optional<glm::ivec2> SpriteCache::MakeRoomOnPage(glm::ivec2 size) {
 }
 
 void SpriteCache::TrimOwnTextures() {
-    // What comes in takes the room of what is not being drawn, as when one scene gives way to another.
-    std::size_t incoming = 0;
+    // What comes in takes the room of what is not being drawn, as when one scene gives way to another. A scene may come
+    // in through several cameras, so what those before in this frame brought in counts too.
+    std::size_t incoming = broughtIn;
     for (const Entry* entry : queue) {
         const auto texture = entry->source.lock();
         for (int level = entry->wanted; texture && !IsSmall(*texture) && level < entry->finest; ++level) {
@@ -367,15 +378,24 @@ void SpriteCache::TrimOwnTextures() {
             incoming += sizeof(Pixel) * texels.x * texels.y;
         }
     }
+    broughtIn = incoming;
     const std::size_t room = SpareBytes - std::min(incoming, SpareBytes);
     const auto spareBytes = [this] {
         std::size_t bytes = 0;
         for (const auto& [texture, entry] : entries) {
-            bytes += entry.lastUse < frame ? entry.ownBytes : 0;
+            bytes += entry.lastUse < frame && !entry.listed ? entry.ownBytes : 0;
         }
         return bytes;
     };
-    while (spareBytes() > room && DropOldest([](const Entry& entry) { return entry.ownBytes > 0; }, 0)) {
+    const auto isSpare = [](const Entry& entry) { return entry.ownBytes > 0 && !entry.listed; };
+    bool dropped = false;
+    while (spareBytes() > room && DropOldest(isSpare, 0)) {
+        dropped = true;
+    }
+    // The driver keeps its copies in the heap, whose freed pages would otherwise stay with the process while the new
+    // pictures are unpacked beside them.
+    if (dropped) {
+        malloc_trim(0);
     }
 }
 

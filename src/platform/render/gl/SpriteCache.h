@@ -46,6 +46,8 @@ public:
         std::int64_t lastUse = 0;
         /// The same on the frame loop's count, which goes on when frames are not drawn.
         std::int64_t lastLoopUse = 0;
+        /// A camera of this frame draws it, though perhaps not yet: it is not out of sight.
+        bool listed = false;
         std::size_t ownBytes = 0;
     };
 
@@ -60,6 +62,10 @@ public:
     /// and left out until it is there. The loading panel covers it, and the load goes on meanwhile. The first frame
     /// after the load waits for what is still being unpacked.
     void BeginFrame(bool refineLater);
+    /// What a frame will draw, before any of it is drawn: what the cameras that come later show is not out of sight
+    /// while the earlier ones bring in their pictures. It changes nothing else, so that it leaves the shared page as it
+    /// is.
+    void List(const PackedTexture& texture);
     Entry& Find(const std::shared_ptr<const PackedTexture>& texture);
     /// The level will be there after the next Load, or a coarser one while it is refined.
     void Want(Entry& entry, int level);
@@ -118,6 +124,8 @@ private:
     std::vector<std::pair<std::shared_ptr<Refinement>, std::jthread>> unpackers;
     std::int64_t frame = 0;
     std::int64_t loopFrame = 0;
+    /// The bytes of own textures that the cameras drawn so far in this frame asked to be unpacked.
+    std::size_t broughtIn = 0;
     bool refineLater = false;
     bool loading = false;
 };
