@@ -1,5 +1,6 @@
 #include "platform/assets/Transfer.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 namespace Platform {
@@ -12,43 +13,74 @@ constexpr long MostRedirects = 5;
 /// Large, because the transfer is served only once a frame.
 constexpr long BufferBytes = 512 * 1024;
 
+template <class Function>
+void Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (function == nullptr) {
+        throw WebError(fmt::format("The transfer library lacks {}", name));
+    }
+}
+
 } // namespace
 
-Transfer::Transfer(const WebRequest& request) : url(request.url), byteLimit(request.byteLimit) {
+CurlLibrary::CurlLibrary() : handle(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
+    if (handle == nullptr) {
+        throw WebError(fmt::format("The transfer library is missing: {}", dlerror()));
+    }
+    Find(handle, "curl_easy_init", easyInit);
+    Find(handle, "curl_easy_cleanup", easyCleanup);
+    Find(handle, "curl_easy_setopt", easySetopt);
+    Find(handle, "curl_easy_strerror", easyStrerror);
+    Find(handle, "curl_multi_init", multiInit);
+    Find(handle, "curl_multi_cleanup", multiCleanup);
+    Find(handle, "curl_multi_add_handle", multiAddHandle);
+    Find(handle, "curl_multi_remove_handle", multiRemoveHandle);
+    Find(handle, "curl_multi_perform", multiPerform);
+    Find(handle, "curl_multi_info_read", multiInfoRead);
+    Find(handle, "curl_multi_strerror", multiStrerror);
+}
+
+CurlLibrary::~CurlLibrary() {
+    dlclose(handle);
+}
+
+Transfer::Transfer(const CurlLibrary& curl, const WebRequest& request)
+    : curl(curl), url(request.url), byteLimit(request.byteLimit), easy(curl.easyInit(), curl.easyCleanup),
+      multi(curl.multiInit(), curl.multiCleanup) {
     if (!easy || !multi) {
         Fail("out of memory");
     }
     CURL* const handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR,
-                     request.purpose == WebPurpose::Web ? "http,https" : "http,https,file");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MostRedirects);
-    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, StallSeconds);
-    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, BufferBytes);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    curl_multi_add_handle(multi.get(), handle);
+    curl.easySetopt(handle, CURLOPT_URL, url.c_str());
+    curl.easySetopt(handle, CURLOPT_PROTOCOLS_STR,
+                    request.purpose == WebPurpose::Web ? "http,https" : "http,https,file");
+    curl.easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(handle, CURLOPT_MAXREDIRS, MostRedirects);
+    curl.easySetopt(handle, CURLOPT_FAILONERROR, 1L);
+    curl.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(handle, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
+    curl.easySetopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.easySetopt(handle, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    curl.easySetopt(handle, CURLOPT_BUFFERSIZE, BufferBytes);
+    curl.easySetopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl.easySetopt(handle, CURLOPT_WRITEDATA, this);
+    curl.multiAddHandle(multi.get(), handle);
 }
 
 Transfer::~Transfer() {
-    curl_multi_remove_handle(multi.get(), easy.get());
+    curl.multiRemoveHandle(multi.get(), easy.get());
 }
 
 bool Transfer::Advance() {
     int count = 0;
-    if (const CURLMcode code = curl_multi_perform(multi.get(), &count); code != CURLM_OK) {
-        Fail(curl_multi_strerror(code));
+    if (const CURLMcode code = curl.multiPerform(multi.get(), &count); code != CURLM_OK) {
+        Fail(curl.multiStrerror(code));
     }
-    const CURLMsg* const outcome = curl_multi_info_read(multi.get(), &count);
+    const CURLMsg* const outcome = curl.multiInfoRead(multi.get(), &count);
     if (outcome != nullptr && outcome->data.result != CURLE_OK) {
         const CURLcode code = outcome->data.result;
-        Fail(code == CURLE_WRITE_ERROR ? "the reply is too large" : curl_easy_strerror(code));
+        Fail(code == CURLE_WRITE_ERROR ? "the reply is too large" : curl.easyStrerror(code));
     }
     return outcome != nullptr;
 }

@@ -8,10 +8,37 @@
 
 namespace Platform {
 
+/// The transfer library, loaded when the first request goes out rather than as the program starts: most runs fetch
+/// nothing before the home screen, and the library brings some thirty others with it. It stays mapped once loaded, as
+/// it would have been linked, because it keeps global state from one run to the next.
+class CurlLibrary {
+public:
+    /// Throws WebError when the library is not installed.
+    CurlLibrary();
+    ~CurlLibrary();
+    CurlLibrary(const CurlLibrary&) = delete;
+    CurlLibrary& operator=(const CurlLibrary&) = delete;
+
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_strerror) multiStrerror;
+
+private:
+    void* handle;
+};
+
 /// One request in flight. It moves only inside Advance, which does not block; destroying it abandons the request.
 class Transfer {
 public:
-    explicit Transfer(const WebRequest& request);
+    Transfer(const CurlLibrary& curl, const WebRequest& request);
     ~Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -26,11 +53,12 @@ private:
     static std::size_t Receive(const char* bytes, std::size_t size, std::size_t count, void* self);
     [[noreturn]] void Fail(std::string_view reason) const;
 
+    const CurlLibrary& curl;
     std::string url;
     std::int64_t byteLimit;
     std::string body;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi;
 };
 
 } // namespace Platform

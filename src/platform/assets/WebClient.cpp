@@ -8,6 +8,12 @@
 
 namespace Platform {
 
+WebClient::WebClient(const Network& network) : network(network) {}
+
+WebClient::~WebClient() {
+    GetLifetime().End();
+}
+
 Task<std::string> WebClient::Fetch(WebRequest request) {
     co_await NextFrame();
     RequireNetwork(request);
@@ -17,7 +23,10 @@ Task<std::string> WebClient::Fetch(WebRequest request) {
     if (const auto found = served.find(request.url); found != served.end()) {
         co_return co_await found->second();
     }
-    Transfer transfer(request);
+    if (!curl) {
+        curl = std::make_unique<CurlLibrary>();
+    }
+    Transfer transfer(*curl, request);
     for (bool whole = false; !whole;) {
         RequireNetwork(request);
         whole = transfer.Advance();

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace Platform {
 
+class CurlLibrary;
 class Network;
 
 /// Fetches addresses without holding up the frame.
@@ -19,8 +21,8 @@ public:
     /// Yields the body of a reply.
     using Handler = std::function<Task<std::string>()>;
 
-    explicit WebClient(const Network& network) : network(network) {}
-    ~WebClient() { GetLifetime().End(); }
+    explicit WebClient(const Network& network);
+    ~WebClient();
 
     /// The body of the reply, a frame later at the earliest. Throws WebError, also as soon as the network is gone.
     Task<std::string> Fetch(WebRequest request);
@@ -39,6 +41,7 @@ private:
     const Network& network;
     Gate gate;
     std::map<std::string, Handler> served;
+    std::unique_ptr<CurlLibrary> curl;
 };
 
 } // namespace Platform
