@@ -33,11 +33,12 @@ LevelSystemController::LevelSystemController(Revizidur::AssetSystem::IAssetLoade
 // Start-up
 
 template <class Definitions>
-Task<> LevelSystemController::Merge(Definitions* definitions, bool* isMerged) {
+Task<> LevelSystemController::Merge(Task<std::shared_ptr<Definitions>> additions, Definitions* definitions,
+                                    bool* isMerged) {
     try {
-        const auto additions = co_await assetLoader.LoadAsset<Definitions>(Definitions::AdditionsKey);
-        if (additions && !std::exchange(*isMerged, true)) {
-            definitions->Append(*additions);
+        const auto loaded = co_await additions;
+        if (loaded && !std::exchange(*isMerged, true)) {
+            definitions->Append(*loaded);
             progressFile.Check();
         }
     } catch (const std::exception& failure) {
@@ -46,8 +47,11 @@ Task<> LevelSystemController::Merge(Definitions* definitions, bool* isMerged) {
 }
 
 Task<> LevelSystemController::LoadData() {
-    co_await Merge(&stories, &areStoriesMerged);
-    co_await Merge(&metaGame, &isMetaGameMerged);
+    // Both are read at once, and merged in this order.
+    auto storyAdditions = assetLoader.LoadAsset<StoriesData>(StoriesData::AdditionsKey);
+    auto metaGameAdditions = assetLoader.LoadAsset<MetaGameData>(MetaGameData::AdditionsKey);
+    co_await Merge(std::move(storyAdditions), &stories, &areStoriesMerged);
+    co_await Merge(std::move(metaGameAdditions), &metaGame, &isMetaGameMerged);
     Log::Guarded([this] { AppendLanguage(); });
 }
 

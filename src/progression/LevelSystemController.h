@@ -82,7 +82,7 @@ public:
 
 private:
     template <class Definitions>
-    Task<> Merge(Definitions* definitions, bool* isMerged);
+    Task<> Merge(Task<std::shared_ptr<Definitions>> additions, Definitions* definitions, bool* isMerged);
     void AppendLanguage();
     void CheckMigration(const Migrate& onMigrate);
     LevelCompletedResult CheckEpisodeCompletion(int storyId, int episodeId);

@@ -26,6 +26,10 @@ void Error(std::string_view message) {
     }
 }
 
+std::unique_lock<std::recursive_mutex> HoldBack() {
+    return std::unique_lock(mutex);
+}
+
 void Exception(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ void Guarded(Work&& work) {
         Exception(std::current_exception());
     }
 }
+
+/// Keeps the other threads' entries waiting while it is held, as it is while standard error leads nowhere.
+std::unique_lock<std::recursive_mutex> HoldBack();
 
 /// Diverts the log to `sink` for as long as it lives. Captures nest; the newest receives the entries.
 class Capture {
