@@ -2,6 +2,7 @@
 #include "platform/assets/SpriteSheet.h"
 #include "platform/async/Log.h"
 #include "platform/render/PackedTexture.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/gl/ShelfPacker.h"
 #include "platform/ui/Image.h"
 #include "support/DrawingTest.h"
@@ -19,8 +20,7 @@ constexpr Bake::Art::Pixel White{255, 255, 255, 255};
 
 class BatchingTest : public Testing::DrawingTest {
 protected:
-    BatchingTest() {
-        AddCamera();
+    BatchingTest() : camera(&AddCamera()) {
         world.Scene().AddChild("Sketch").Add<Testing::Sketch>([this](DrawList& list) {
             for (const Shown& each : shown) {
                 const auto scope = list.Save();
@@ -50,6 +50,7 @@ protected:
         std::optional<Rect> clip;
     };
 
+    Platform::Camera* camera;
     std::vector<Shown> shown;
 };
 
@@ -236,6 +237,22 @@ TEST_F(BatchingTest, UnderALoadANewPictureIsUnpackedBesideItAndTheFirstFrameAfte
     const Bitmap seen = renderer.Screenshot();
     EXPECT_THAT(seen.At(50, 50), IsColor(255, 0, 0));
     EXPECT_THAT(seen.At(150, 50), IsColor(255, 0, 0));
+}
+
+TEST_F(BatchingTest, UnderALoadAStillIsPaintedOnceItsPicturesAreThere) {
+    const SystemTime clock;
+    FrameLoop realLoop(clock);
+    realLoop.SetHurried(true);
+    shown = {{Packed(Raster(640, 640, {.red = 255, .alpha = 255})), {0, 0, 200, 100}}};
+    const auto still = std::make_shared<RenderTexture>(200, 100);
+    still->Capture(std::array{camera});
+    // Under the loading panel the picture is left out, so the still is not painted from that frame.
+    shown = {{Sprite::FromTexture(still), {0, 0, 200, 100}}};
+    renderer.Present();
+
+    realLoop.SetHurried(false);
+    renderer.Present();
+    EXPECT_THAT(renderer.Screenshot().At(100, 50), IsColor(255, 0, 0));
 }
 
 TEST_F(BatchingTest, APictureWithADamagedStripIsLoggedAndStaysClearWhileTheOthersShow) {

@@ -63,6 +63,8 @@ public:
     /// Unpacks what is wanted, on all cores, and stores the levels that were refined. A damaged picture is logged and
     /// stays clear.
     void Load();
+    /// Whether this frame may leave out pictures that are not unpacked yet, as it does under the loading panel.
+    bool LeavesOut() const { return loading; }
 
 private:
     struct Unpacked;
