@@ -76,7 +76,7 @@ private:
     /// be, and gives what this frame has to unpack itself.
     std::vector<Entry*> TakeWanted();
     void Refine(Entry& entry);
-    /// Of the pictures that are being unpacked for the first time, beside the load.
+    /// Of the pictures that are being unpacked for the first time, beside the load or ahead of this frame.
     std::size_t PixelsUnpackingFirst() const;
     /// False when nothing was unpacked ahead, and then the entry is as it was.
     bool StoreUnpackedAhead(Entry& entry);
