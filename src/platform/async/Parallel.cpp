@@ -16,7 +16,7 @@ namespace Platform {
 namespace {
 
 /// A niceness that still gives such a thread the cores that nobody else wants.
-constexpr int BackgroundNiceness = 10;
+constexpr int BackgroundNiceness = 5;
 
 std::size_t Cores() {
     return std::max(std::thread::hardware_concurrency(), 1U);
