@@ -1,8 +1,5 @@
 #include "platform/async/Parallel.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -15,8 +12,8 @@
 namespace Platform {
 namespace {
 
-/// A niceness that still gives such a thread the cores that nobody else wants.
-constexpr int BackgroundNiceness = 5;
+/// What work in the background leaves to the rest of the program: the thread that runs the frames, and one more.
+constexpr std::size_t CoresLeft = 2;
 
 std::size_t Cores() {
     return std::max(std::thread::hardware_concurrency(), 1U);
@@ -26,14 +23,11 @@ std::size_t Cores() {
 
 void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work, Urgency urgency) {
     std::atomic<std::size_t> next = 0;
-    std::vector<std::future<void>> workers(std::min(Cores(), count));
+    const std::size_t cores =
+        urgency == Urgency::Background ? std::max<std::size_t>(Cores(), CoresLeft + 1) - CoresLeft : Cores();
+    std::vector<std::future<void>> workers(std::min(cores, count));
     for (std::future<void>& worker : workers) {
         worker = std::async(std::launch::async, [&] {
-            if (urgency == Urgency::Background) {
-                // On Linux each thread has a niceness of its own, and this one lives only for this work. Should it
-                // fail, the work goes on as it would have.
-                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BackgroundNiceness);
-            }
             for (std::size_t index = next++; index < count; index = next++) {
                 work(index);
             }

@@ -8,8 +8,8 @@ namespace Platform {
 /// How the threads that do some work stand beside the others.
 enum class Urgency {
     Normal,
-    /// For work that nobody waits for yet: the threads of normal priority, such as the one that runs the frames, go
-    /// first whenever they have something to do.
+    /// For work that nobody waits for yet: it leaves a core to the thread that runs the frames, and one to the rest of
+    /// the program, so that neither has to wait for a turn on the cores.
     Background,
 };
 

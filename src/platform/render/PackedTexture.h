@@ -40,7 +40,7 @@ public:
     enum class Spread {
         /// One after another on a worker thread, which holds the least in memory at once.
         OneAtATime,
-        /// Side by side on all cores, for a picture that the screen waits for.
+        /// Side by side on the cores that the frames can spare, for a picture that the screen waits for.
         AllCores,
     };
 
@@ -48,8 +48,8 @@ public:
     /// it has only to upload it.
     static void UnpackAhead(const std::shared_ptr<const PackedTexture>& texture);
     /// The same for several. Spread over all cores, their strips are unpacked side by side in one job, so that the
-    /// worker threads stay free for other things, by threads that give way to the one that runs the frames; and they
-    /// are all ready at about the same time.
+    /// worker threads stay free for other things, on all but the cores that the frames need; and they are all ready at
+    /// about the same time.
     static void UnpackAhead(std::span<const std::shared_ptr<const PackedTexture>> textures, Spread spread);
     /// What was unpacked ahead, waiting for it if it is under way. Empty when nothing was asked for, when it is not
     /// begun (and will not be now), or when it failed; the caller then unpacks it itself.
