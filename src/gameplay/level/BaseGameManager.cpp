@@ -21,11 +21,13 @@
 #include "gameplay/level/LevelPopups.h"
 #include "gameplay/level/PictureLoader.h"
 #include "gameplay/picture/HiddenObjectView.h"
+#include "platform/async/TimeSource.h"
 #include "platform/async/Wait.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/services/device/IHaptics.h"
+#include "platform/ui/Image.h"
 #include "progression/ILevelSystemController.h"
 
 namespace Com::Pelvanto::Nyra::Gameplay {
@@ -161,6 +163,17 @@ Task<> BaseGameManager::Run() {
         gameManager->OpenDashboard(ArrivalFrom(context.level));
         co_return;
     }
+    // The picture is unpacked on all cores while the rest of the level gets ready under the loading panel, so that the
+    // first frame that shows it has only to upload it. What the frames have not taken by the time play begins, such as
+    // what lies out of view, is let go. On a virtual clock frames need not be drawn, and nothing is unpacked for them.
+    std::vector<std::shared_ptr<const PackedTexture>> pictures;
+    if (!FrameLoop::Get().GetTimeSource().IsVirtual()) {
+        for (const Ref<EpisodeHolder>& holder : episodeHolders) {
+            std::ranges::move(UnpackPicturesAhead(holder->GetNode(), PackedTexture::Spread::AllCores),
+                              std::back_inserter(pictures));
+        }
+    }
+    const Finally letGo([&pictures] { std::ranges::for_each(pictures, &PackedTexture::DropUnpacked); });
     analytics->LogStartEvent(context);
     episodeSound->Play(context.episode);
     co_await StartGameSequence();

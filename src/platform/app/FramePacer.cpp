@@ -27,7 +27,9 @@ void FramePacer::AwaitFrame(FrameLoop& loop) {
     const auto spell = std::min<SteadyClock::duration>(LoadShare * (now - returned), LongestUndrawnSpell);
     const SteadyClock::time_point loadUntil = std::max(due, now + spell);
     while (loop.IsHurried() && SteadyClock::now() + HurriedFrameTime < loadUntil) {
-        std::this_thread::sleep_for(HurriedFrameTime);
+        // A load is a long chain of steps of one frame each, and a pause before each would add up to more than the
+        // steps take: the others on the cores go first, and the next frame comes at once.
+        std::this_thread::yield();
         loop.RunFrame();
     }
     std::this_thread::sleep_until(due);

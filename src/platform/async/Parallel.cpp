@@ -12,6 +12,9 @@
 namespace Platform {
 namespace {
 
+/// What work in the background leaves to the rest of the program: the thread that runs the frames, and one more.
+constexpr std::size_t CoresLeft = 2;
+
 std::size_t Cores() {
     return std::max(std::thread::hardware_concurrency(), 1U);
 }
@@ -94,9 +97,11 @@ private:
 
 } // namespace
 
-void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work, Urgency urgency) {
     std::atomic<std::size_t> next = 0;
-    std::vector<std::future<void>> workers(std::min(Cores(), count));
+    const std::size_t cores =
+        urgency == Urgency::Background ? std::max<std::size_t>(Cores(), CoresLeft + 1) - CoresLeft : Cores();
+    std::vector<std::future<void>> workers(std::min(cores, count));
     for (std::future<void>& worker : workers) {
         worker = std::async(std::launch::async, [&] {
             for (std::size_t index = next++; index < count; index = next++) {

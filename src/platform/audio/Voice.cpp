@@ -36,8 +36,8 @@ void Voice::Seek(float seconds) {
     alSourcei(source, AL_BUFFER, AL_NONE);
     const auto frame = static_cast<sf_count_t>(seconds * static_cast<float>(clip->SampleRate()));
     ended = frame >= file.Info().frames || sf_seek(file.Handle(), frame, SEEK_SET) < 0;
-    for (const ALuint buffer : buffers) {
-        Queue(buffer);
+    for (unqueued = 0; unqueued < BuffersAtStart; ++unqueued) {
+        Queue(buffers.at(unqueued));
     }
     alSourcePlay(source);
 }
@@ -53,6 +53,9 @@ void Voice::Feed(float seconds) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source, 1, &buffer);
         Queue(buffer);
+    }
+    if (unqueued < buffers.size()) {
+        Queue(buffers.at(unqueued++));
     }
 }
 

@@ -7,8 +7,9 @@
 
 namespace Platform {
 
-/// One clip sounding on the device, until it ends or this is destroyed. It is decoded a second ahead of what is heard.
-/// It needs an AudioDevice that is not silent.
+/// One clip sounding on the device, until it ends or this is destroyed. It is decoded a second ahead of what is heard,
+/// but only a quarter of that at once as it starts, so that a scene that starts many sounds is not held up; the rest
+/// follows a buffer a frame. It needs an AudioDevice that is not silent.
 class Voice {
 public:
     /// Starts `seconds` into the clip.
@@ -27,6 +28,7 @@ public:
 
 private:
     static constexpr int BuffersPerSecond = 8;
+    static constexpr int BuffersAtStart = 2;
 
     /// Queues the next stretch of the clip in `buffer`, unless it has ended.
     void Queue(unsigned buffer);
@@ -38,6 +40,8 @@ private:
     std::vector<std::int16_t> samples;
     unsigned source = 0;
     std::array<unsigned, BuffersPerSecond> buffers{};
+    /// Those from this one on have not been queued since the last start.
+    std::size_t unqueued = 0;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/render/PackedTexture.h"
 
 #include "platform/async/FrameLoop.h"
+#include "platform/async/Parallel.h"
 #include "platform/async/WorkerPool.h"
 
 #include <webp/decode.h>
@@ -70,42 +71,96 @@ Bitmap PackedTexture::ToBitmap() const {
 }
 
 void PackedTexture::UnpackAhead(const std::shared_ptr<const PackedTexture>& texture) {
-    const std::scoped_lock lock(texture->aheadMutex);
-    if (texture->ahead == Ahead::None && texture->copies.load(std::memory_order_relaxed) == 0) {
-        texture->ahead = Ahead::Queued;
-        texture->holdsAhead = true;
-        FrameLoop::Get().Workers().Add([weak = std::weak_ptr(texture)] {
-            if (const auto alive = weak.lock()) {
-                alive->RunAhead();
+    UnpackAhead(std::span(&texture, 1), Spread::OneAtATime);
+}
+
+void PackedTexture::UnpackAhead(std::span<const std::shared_ptr<const PackedTexture>> textures, Spread spread) {
+    std::vector<std::weak_ptr<const PackedTexture>> queued;
+    for (const std::shared_ptr<const PackedTexture>& texture : textures) {
+        if (texture->QueueAhead()) {
+            queued.emplace_back(texture);
+        }
+    }
+    const auto run = [spread](const std::vector<std::weak_ptr<const PackedTexture>>& weak) {
+        std::vector<std::shared_ptr<const PackedTexture>> alive;
+        for (const auto& each : weak) {
+            if (auto texture = each.lock()) {
+                alive.push_back(std::move(texture));
             }
-        });
+        }
+        RunAhead(std::move(alive), spread);
+    };
+    if (spread == Spread::OneAtATime) {
+        for (auto& each : queued) {
+            FrameLoop::Get().Workers().Add([run, weak = std::move(each)] { run({weak}); });
+        }
+    } else if (!queued.empty()) {
+        FrameLoop::Get().Workers().Add([run, queued = std::move(queued)] { run(queued); });
     }
 }
 
-void PackedTexture::RunAhead() const {
-    {
-        const std::scoped_lock lock(aheadMutex);
-        if (ahead != Ahead::Queued) {
+bool PackedTexture::BeginAhead() const {
+    const std::scoped_lock lock(aheadMutex);
+    if (ahead != Ahead::Queued) {
+        return false;
+    }
+    ahead = Ahead::Running;
+    return true;
+}
+
+bool PackedTexture::QueueAhead() const {
+    const std::scoped_lock lock(aheadMutex);
+    if (ahead != Ahead::None || copies.load(std::memory_order_relaxed) != 0) {
+        return false;
+    }
+    ahead = Ahead::Queued;
+    holdsAhead = true;
+    return true;
+}
+
+void PackedTexture::RunAhead(std::vector<std::shared_ptr<const PackedTexture>> textures, Spread spread) {
+    // Those dropped or taken meanwhile are left alone.
+    std::erase_if(textures, [](const auto& texture) { return !texture->BeginAhead(); });
+    // Every strip of every picture is one piece of work.
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    std::vector<Levels> levels;
+    for (const auto& texture : textures) {
+        for (std::size_t index = 0; index < texture->strips.size(); ++index) {
+            pieces.emplace_back(levels.size(), index);
+        }
+        levels.emplace_back(texture->strips.size());
+    }
+    std::vector<std::atomic<bool>> failed(textures.size());
+    const auto unpack = [&](std::size_t piece) {
+        const auto [picture, index] = pieces[piece];
+        if (failed[picture]) {
             return;
         }
-        ahead = Ahead::Running;
-    }
-    Levels levels(strips.size());
-    try {
-        for (std::size_t index = 0; index < strips.size(); ++index) {
-            levels[index][AheadLevel] = Mipmaps::Halve(DecodeStrip(index));
+        try {
+            auto& strip = levels[picture][index];
+            strip[AheadLevel] = Mipmaps::Halve(textures[picture]->DecodeStrip(index));
             for (int level = AheadLevel + 1; level < Mipmaps::Levels; ++level) {
-                levels[index][level] = Mipmaps::Halve(levels[index][level - 1]);
+                strip[level] = Mipmaps::Halve(strip[level - 1]);
             }
+        } catch (const std::runtime_error&) {
+            // The device finds the damage again, and reports it.
+            failed[picture] = true;
         }
-    } catch (const std::runtime_error&) {
-        // The device finds the damage again, and reports it.
-        levels.clear();
+    };
+    if (spread == Spread::AllCores && pieces.size() > 1) {
+        ForEachInParallel(pieces.size(), unpack, Urgency::Background);
+    } else {
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            unpack(piece);
+        }
     }
-    const std::scoped_lock lock(aheadMutex);
-    unpacked = std::move(levels);
-    ahead = Ahead::Done;
-    aheadDone.notify_all();
+    for (std::size_t picture = 0; picture < textures.size(); ++picture) {
+        const PackedTexture& texture = *textures[picture];
+        const std::scoped_lock lock(texture.aheadMutex);
+        texture.unpacked = failed[picture] ? Levels() : std::move(levels[picture]);
+        texture.ahead = Ahead::Done;
+        texture.aheadDone.notify_all();
+    }
 }
 
 bool PackedTexture::IsUnpackingAhead() const {

@@ -36,9 +36,21 @@ public:
     /// The finest level that is unpacked ahead: the one that the device makes first.
     static constexpr int AheadLevel = 1;
 
+    /// How the strips of one picture are unpacked ahead.
+    enum class Spread {
+        /// One after another on a worker thread, which holds the least in memory at once.
+        OneAtATime,
+        /// Side by side on the cores that the frames can spare, for a picture that the screen waits for.
+        AllCores,
+    };
+
     /// Decodes and halves it on a worker thread and keeps that until it is taken, so that the frame that first draws
     /// it has only to upload it.
     static void UnpackAhead(const std::shared_ptr<const PackedTexture>& texture);
+    /// The same for several. Spread over all cores, their strips are unpacked side by side in one job, so that the
+    /// worker threads stay free for other things, on all but the cores that the frames need; and they are all ready at
+    /// about the same time.
+    static void UnpackAhead(std::span<const std::shared_ptr<const PackedTexture>> textures, Spread spread);
     /// What was unpacked ahead, waiting for it if it is under way. Empty when nothing was asked for, when it is not
     /// begun (and will not be now), or when it failed; the caller then unpacks it itself.
     Levels TakeUnpacked() const;
@@ -67,7 +79,11 @@ private:
 
     enum class Ahead { None, Queued, Running, Done };
 
-    void RunAhead() const;
+    /// Whether it is now to be unpacked ahead: it is not already, and no device holds a copy.
+    bool QueueAhead() const;
+    /// Whether it is still queued, and so now under way.
+    bool BeginAhead() const;
+    static void RunAhead(std::vector<std::shared_ptr<const PackedTexture>> textures, Spread spread);
 
     std::vector<Strip> strips;
     std::shared_ptr<const FileDescriptor> file;

@@ -133,11 +133,10 @@ Vertex Image::VertexAt(const Rect& rect, Vec2 fraction, Color shade) const {
     return {Vec3(rect.At(fraction), 0), sprite ? sprite->Uv(fraction) : Vec2{}, shade};
 }
 
-std::vector<std::shared_ptr<const PackedTexture>> UnpackPicturesAhead(Node& root) {
+std::vector<std::shared_ptr<const PackedTexture>> UnpackPicturesAhead(Node& root, PackedTexture::Spread spread) {
     std::vector<std::shared_ptr<const PackedTexture>> pictures;
     const auto unpack = [&pictures](const SpritePtr& sprite) {
         if (auto packed = std::dynamic_pointer_cast<const PackedTexture>(sprite ? sprite->GetTexture() : nullptr)) {
-            PackedTexture::UnpackAhead(packed);
             pictures.push_back(std::move(packed));
         }
     };
@@ -151,6 +150,7 @@ std::vector<std::shared_ptr<const PackedTexture>> UnpackPicturesAhead(Node& root
             unpack(renderer.GetSprite());
         }
     });
+    PackedTexture::UnpackAhead(pictures, spread);
     return pictures;
 }
 

@@ -2,10 +2,9 @@
 
 #include "platform/async/Task.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/PackedTexture.h"
 
 namespace Platform {
-
-class PackedTexture;
 
 enum class ImageType {
     Sliced, ///< Keeps the sprite's border, if it has one, and stretches the rest.
@@ -63,7 +62,8 @@ private:
 /// Starts unpacking, on the worker threads, the packed pictures that the enabled images and sprite renderers under
 /// `root` would show once it is switched on, so that the frame that first shows them has only to upload them. Gives
 /// those pictures, which keep what is unpacked until they are drawn or it is dropped.
-std::vector<std::shared_ptr<const PackedTexture>> UnpackPicturesAhead(Node& root);
+std::vector<std::shared_ptr<const PackedTexture>>
+UnpackPicturesAhead(Node& root, PackedTexture::Spread spread = PackedTexture::Spread::OneAtATime);
 /// The same for one sprite that is about to be shown, ending as PackedTexture::AwaitUnpacked does. What is unpacked is
 /// kept until it is drawn.
 Task<> UnpackAhead(SpritePtr sprite);

@@ -2,6 +2,7 @@
 #include "platform/assets/SpriteSheet.h"
 #include "platform/async/Log.h"
 #include "platform/render/PackedTexture.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/gl/ShelfPacker.h"
 #include "platform/ui/Image.h"
 #include "support/DrawingTest.h"
@@ -20,8 +21,8 @@ constexpr Bake::Art::Pixel White{255, 255, 255, 255};
 
 class BatchingTest : public Testing::DrawingTest {
 protected:
-    BatchingTest() {
-        AddCamera().SetCullingMask(LayerMask::Of(Layer::Default));
+    BatchingTest() : camera(&AddCamera()) {
+        camera->SetCullingMask(LayerMask::Of(Layer::Default));
         world.Scene().AddChild("Sketch").Add<Testing::Sketch>([this](DrawList& list) {
             for (const Shown& each : shown) {
                 const auto scope = list.Save();
@@ -82,6 +83,7 @@ protected:
         std::optional<Rect> clip;
     };
 
+    Platform::Camera* camera;
     std::vector<Shown> shown;
 };
 
@@ -211,31 +213,35 @@ TEST_F(BatchingTest, APictureUnpackedAheadLooksAsOneUnpackedWhenDrawnAndIsLetGo)
     for (std::size_t index = 0; index < stripes.Pixels().size(); index += 3) {
         stripes.Pixels()[index] = White;
     }
-    // Small, from the levels unpacked ahead; and large, which needs the full size as well.
-    for (const float side : {85.0F, 640.0F}) {
-        const SpritePtr ahead = Packed(stripes);
-        const auto texture = std::dynamic_pointer_cast<const PackedTexture>(ahead->GetTexture());
-        Node& hidden = world.Scene().AddChild("Hidden");
-        hidden.Add<SpriteRenderer>().SetSprite(ahead);
-        hidden.SetActive(false);
-        EXPECT_EQ(UnpackPicturesAhead(hidden), std::vector{texture});
-        for (int tries = 0; texture->IsUnpackingAhead() && tries < 1000; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Small, from the levels unpacked ahead; and large, which needs the full size as well. Its strips are unpacked
+    // one after another, or side by side.
+    for (const auto spread : {PackedTexture::Spread::OneAtATime, PackedTexture::Spread::AllCores}) {
+        for (const float side : {85.0F, 640.0F}) {
+            const SpritePtr ahead = Packed(stripes);
+            const auto texture = std::dynamic_pointer_cast<const PackedTexture>(ahead->GetTexture());
+            ASSERT_GT(texture->StripCount(), 1U);
+            Node& hidden = world.Scene().AddChild("Hidden");
+            hidden.Add<SpriteRenderer>().SetSprite(ahead);
+            hidden.SetActive(false);
+            EXPECT_EQ(UnpackPicturesAhead(hidden, spread), std::vector{texture});
+            for (int tries = 0; texture->IsUnpackingAhead() && tries < 1000; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            ASSERT_TRUE(texture->IsUnpackedAhead());
+
+            shown = {{Packed(stripes), {0, 0, side, side}}};
+            const Bitmap unpackedNow = renderer.Screenshot();
+            shown[0].sprite = ahead;
+            const Bitmap unpackedAhead = renderer.Screenshot();
+            EXPECT_TRUE(std::ranges::equal(unpackedAhead.Pixels(), unpackedNow.Pixels())) << side;
+            EXPECT_FALSE(texture->IsUnpackedAhead());
+
+            // What the device holds is not unpacked again.
+            PackedTexture::UnpackAhead(texture);
+            EXPECT_FALSE(texture->IsUnpackedAhead());
+            hidden.Destroy();
+            RunFrames();
         }
-        ASSERT_TRUE(texture->IsUnpackedAhead());
-
-        shown = {{Packed(stripes), {0, 0, side, side}}};
-        const Bitmap unpackedNow = renderer.Screenshot();
-        shown[0].sprite = ahead;
-        const Bitmap unpackedAhead = renderer.Screenshot();
-        EXPECT_TRUE(std::ranges::equal(unpackedAhead.Pixels(), unpackedNow.Pixels())) << side;
-        EXPECT_FALSE(texture->IsUnpackedAhead());
-
-        // What the device holds is not unpacked again.
-        PackedTexture::UnpackAhead(texture);
-        EXPECT_FALSE(texture->IsUnpackedAhead());
-        hidden.Destroy();
-        RunFrames();
     }
 }
 
@@ -344,6 +350,22 @@ TEST_F(BatchingTest, PicturesThatComeInThroughSeveralCamerasTogetherTakeTheRoomO
     EXPECT_TRUE(IsHeld(pictures[2]));
 }
 
+TEST_F(BatchingTest, UnderALoadAStillIsPaintedOnceItsPicturesAreThere) {
+    const SystemTime clock;
+    FrameLoop realLoop(clock);
+    realLoop.SetHurried(true);
+    shown = {{Packed(Raster(640, 640, {.red = 255, .alpha = 255})), {0, 0, 200, 100}}};
+    const auto still = std::make_shared<RenderTexture>(200, 100);
+    still->Capture(std::array{camera});
+    // Under the loading panel the picture is left out, so the still is not painted from that frame.
+    shown = {{Sprite::FromTexture(still), {0, 0, 200, 100}}};
+    renderer.Present();
+
+    realLoop.SetHurried(false);
+    renderer.Present();
+    EXPECT_THAT(renderer.Screenshot().At(100, 50), IsColor(255, 0, 0));
+}
+
 TEST_F(BatchingTest, APictureWithADamagedStripIsLoggedAndStaysClearWhileTheOthersShow) {
     // Red above, and below a pattern that takes more than its headers to encode.
     Raster tall(640, 1280, {.red = 200, .alpha = 255});
@@ -355,21 +377,38 @@ TEST_F(BatchingTest, APictureWithADamagedStripIsLoggedAndStaysClearWhileTheOther
     // Its top strips are whole, and would go up before the damage is found.
     std::string& last = atlas.blobs.back();
     std::fill(last.begin() + 40, last.end(), '\xff');
-    const auto damaged =
-        std::make_shared<Sprite>("", SpriteSheet::Read({atlas.header, atlas.blobs}).sprites.at(0).frame);
+    const auto damaged = [&atlas] {
+        return std::make_shared<Sprite>("", SpriteSheet::Read({atlas.header, atlas.blobs}).sprites.at(0).frame);
+    };
     const Raster small(100, 100, {.green = 200, .alpha = 255});
 
-    int errors = 0;
-    const Log::Capture capture([&](std::string_view) { ++errors; });
-    shown = {{damaged, {0, 0, 40, 80}}, {Packed(tall), {100, 0, 40, 80}}, {Packed(small), {180, 0, 10, 10}}};
-    for (int frame = 0; frame < 2; ++frame) {
-        const Bitmap seen = renderer.Screenshot();
-        EXPECT_THAT(seen.At(20, 30), IsColor(0, 0, 0)) << frame;
-        EXPECT_THAT(seen.At(120, 30), IsColor(200, 0, 0)) << frame;
-        EXPECT_THAT(seen.At(185, 95), IsColor(0, 200, 0)) << frame;
-        RunFrames();
+    const auto shows = [&] {
+        int errors = 0;
+        const Log::Capture capture([&](std::string_view) { ++errors; });
+        for (int frame = 0; frame < 2; ++frame) {
+            const Bitmap seen = renderer.Screenshot();
+            EXPECT_THAT(seen.At(20, 30), IsColor(0, 0, 0)) << frame;
+            EXPECT_THAT(seen.At(120, 30), IsColor(200, 0, 0)) << frame;
+            EXPECT_THAT(seen.At(185, 95), IsColor(0, 200, 0)) << frame;
+            RunFrames();
+        }
+        EXPECT_EQ(errors, 1);
+    };
+    shown = {{damaged(), {0, 0, 40, 80}}, {Packed(tall), {100, 0, 40, 80}}, {Packed(small), {180, 0, 10, 10}}};
+    shows();
+
+    // Unpacked ahead together, the damage keeps the others from nothing, and the device finds it again.
+    shown = {{damaged(), {0, 0, 40, 80}}, {Packed(tall), {100, 0, 40, 80}}, {Packed(small), {180, 0, 10, 10}}};
+    std::vector<std::shared_ptr<const PackedTexture>> pictures;
+    for (const Shown& each : shown) {
+        pictures.push_back(std::dynamic_pointer_cast<const PackedTexture>(each.sprite->GetTexture()));
     }
-    EXPECT_EQ(errors, 1);
+    PackedTexture::UnpackAhead(pictures, PackedTexture::Spread::AllCores);
+    for (int tries = 0; std::ranges::any_of(pictures, &PackedTexture::IsUnpackingAhead) && tries < 1000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(pictures[1]->IsUnpackedAhead());
+    shows();
 }
 
 TEST(ShelfPackerTest, AreasNeverOverlapAndAllTheRoomComesBack) {

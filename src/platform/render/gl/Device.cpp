@@ -285,6 +285,11 @@ void Device::PaintPending(RenderTexture& texture, Resident& resident) {
     if (!resident.painted) {
         resident.painted.emplace(glm::ivec2(texture.Width(), texture.Height()));
     }
+    // It is painted once, so it waits for a frame that leaves out none of its pictures: one under the loading panel,
+    // which covers it meanwhile, would keep a still without the pictures that are being unpacked.
+    if (sprites.LeavesOut()) {
+        return;
+    }
     if (const auto pending = texture.TakePending()) {
         DrawPasses(pending->passes, TargetOf(*resident.painted), Nothing);
         Blur(*resident.painted, pending->blurOffsets);

@@ -174,6 +174,12 @@ std::vector<SpriteCache::Entry*> SpriteCache::TakeWanted() {
     std::vector<Entry*> wanted;
     std::size_t unpackingFirst = PixelsUnpackingFirst();
     for (Entry* entry : std::exchange(queue, {})) {
+        if (loading && entry->finest == Mipmaps::Levels && entry->source.lock()->IsUnpackingAhead()) {
+            // The worker threads are at it already: it comes in the frame after they are done, or in the first one
+            // after the load, which waits for them.
+            entry->wanted = entry->finest;
+            continue;
+        }
         if (entry->finest == Mipmaps::Levels && StoreUnpackedAhead(*entry) && entry->wanted == entry->finest) {
             continue;
         }
@@ -237,10 +243,19 @@ void SpriteCache::Refine(Entry& entry) {
 
 std::size_t SpriteCache::PixelsUnpackingFirst() const {
     std::size_t pixels = 0;
+    const auto add = [&pixels](const PackedTexture& texture) {
+        pixels += static_cast<std::size_t>(texture.Width()) * texture.Height();
+    };
     for (const auto& refinement : refinements) {
-        const Unpacked& first = refinement->strips.front();
-        if (first.coarsest == Mipmaps::Levels) {
-            pixels += static_cast<std::size_t>(first.texture->Width()) * first.texture->Height();
+        if (const Unpacked& first = refinement->strips.front(); first.coarsest == Mipmaps::Levels) {
+            add(*first.texture);
+        }
+    }
+    // The worker threads' too: what this frame asked for that they unpack ahead, such as the scene coming in, goes
+    // before what it asks for later, such as the loading panel's own pictures.
+    for (const auto& [texture, entry] : entries) {
+        if (entry.finest == Mipmaps::Levels && entry.lastUse == frame && texture->IsUnpackingAhead()) {
+            add(*texture);
         }
     }
     return pixels;

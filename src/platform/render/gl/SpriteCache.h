@@ -72,6 +72,8 @@ public:
     /// Unpacks what is wanted, on all cores, and stores the levels that were refined. A damaged picture is logged and
     /// stays clear.
     void Load();
+    /// Whether this frame may leave out pictures that are not unpacked yet, as it does under the loading panel.
+    bool LeavesOut() const { return loading; }
 
 private:
     struct Unpacked;
@@ -83,7 +85,7 @@ private:
     /// be, and gives what this frame has to unpack itself.
     std::vector<Entry*> TakeWanted();
     void Refine(Entry& entry);
-    /// Of the pictures that are being unpacked for the first time, beside the load.
+    /// Of the pictures that are being unpacked for the first time, beside the load or ahead of this frame.
     std::size_t PixelsUnpackingFirst() const;
     /// False when nothing was unpacked ahead, and then the entry is as it was.
     bool StoreUnpackedAhead(Entry& entry);
