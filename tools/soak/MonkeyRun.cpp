@@ -31,6 +31,8 @@ constexpr float Day = 24 * 3600;
 constexpr std::array Excuses{
     "The request to",      "There is no connection", "The server does not answer", "File too large",
     "Remove Config Fetch", "Could not resolve all",  "FailedEvent event received", "Player Name Error"};
+/// What the review prompt logs when the store's review service cannot be reached: the failure's name alone.
+constexpr std::array BareFailures{"Offline", "Unavailable", "TimedOut"};
 
 /// Those of the main stories, in the order of play.
 std::vector<EpisodeModel> Episodes(GameSession& game) {
@@ -217,7 +219,9 @@ void MonkeyRun::CheckErrors() {
     for (const std::string& error : game->TakeErrors()) {
         const auto* const excuse =
             std::ranges::find_if(Excuses, [&](const char* part) { return error.contains(part); });
-        if (excuse == Excuses.end()) {
+        if (std::ranges::find(BareFailures, error) != BareFailures.end()) {
+            ++tally[fmt::format("errors logged: {}", error)];
+        } else if (excuse == Excuses.end()) {
             unexplained.insert(error);
         } else {
             ++tally[fmt::format("errors logged: {}", *excuse)];
