@@ -9,6 +9,7 @@
 #include "platform/scene/Registry.h"
 #include "platform/storage/Json.h"
 
+#include <atomic>
 #include <map>
 
 namespace Platform {
@@ -38,8 +39,14 @@ class Fields {
 public:
     template <class T>
     static Fields Of(T& object) {
+        // Objects of one type list about as many fields as one another, so the list is made long enough at once.
+        static std::atomic<std::size_t> longest = 0;
         Fields fields;
+        fields.fields.reserve(longest.load(std::memory_order_relaxed));
         object.Describe(fields);
+        if (fields.fields.size() > longest.load(std::memory_order_relaxed)) {
+            longest.store(fields.fields.size(), std::memory_order_relaxed);
+        }
         return fields;
     }
 
