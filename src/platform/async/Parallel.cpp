@@ -34,14 +34,9 @@ public:
                 return;
             }
             const std::size_t index = next++;
-            lock.unlock();
-            try {
-                work(index);
-            } catch (...) {
-                Fail(lock);
+            if (!RunUnlocked(lock, work, index)) {
                 return;
             }
-            lock.lock();
             done[index] = true;
             changed.notify_all();
         }
@@ -55,14 +50,9 @@ public:
             if (failure) {
                 return;
             }
-            lock.unlock();
-            try {
-                use(index);
-            } catch (...) {
-                Fail(lock);
+            if (!RunUnlocked(lock, use, index)) {
                 return;
             }
-            lock.lock();
             allowed = std::min(count, index + 1 + ahead);
             changed.notify_all();
         }
@@ -76,6 +66,20 @@ public:
     }
 
 private:
+    /// Calls `call` with the lock let go, and takes it again. False when the call failed, which is then kept.
+    bool RunUnlocked(std::unique_lock<std::mutex>& lock, const std::function<void(std::size_t)>& call,
+                     std::size_t index) {
+        lock.unlock();
+        try {
+            call(index);
+        } catch (...) {
+            Fail(lock);
+            return false;
+        }
+        lock.lock();
+        return true;
+    }
+
     /// Keeps the first failure, and wakes everyone so that no more work begins.
     void Fail(std::unique_lock<std::mutex>& lock) {
         if (!lock.owns_lock()) {
