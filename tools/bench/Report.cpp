@@ -64,8 +64,9 @@ void Report::PrintFrames() {
                    fmt::format("processor time {:.1f} and {:.1f} ms; {} draw calls", screen["processor"].get<double>(),
                                screen["bareProcessor"].get<double>(), screen["drawCalls"].get<int>()));
     }
-    PrintRow("Draw calls, most in a level", run["drawCalls"].dump(), "2", fmt::format("at most {}", MostDrawCalls),
-             run["drawCalls"] <= MostDrawCalls, "the busiest level is " + run["busiest"].get<std::string>());
+    PrintRow("Draw calls, most in a level", run["drawCalls"].dump(), run["level"]["bareDrawCalls"].dump(),
+             fmt::format("at most {}", MostDrawCalls), run["drawCalls"] <= MostDrawCalls,
+             "the busiest level is " + run["busiest"].get<std::string>());
     for (const auto& [name, screen] : screens) {
         const int allocations = screen["allocations"];
         PrintRow("Idle allocations, " + name, std::to_string(allocations), "", "none", allocations == 0,

@@ -54,6 +54,7 @@ Json CompareWithBareLoop(Stage& stage, const WindowOptions& window) {
             {"bareFrame", Median(bare, [](const Json& run) { return run["frame"]; })},
             {"bareProcessor", Median(bare, [](const Json& run) { return run["processor"]; })},
             {"drawCalls", std::ranges::max(costs, {}, &FrameCost::drawCalls).drawCalls},
+            {"bareDrawCalls", bare.front()["drawCalls"]},
             {"allocations", Median(costs, &FrameCost::allocations)},
             {"allocating", std::ranges::count_if(costs, &FrameCost::allocations)},
             {"frames", costs.size()}};

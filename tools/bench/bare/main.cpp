@@ -132,7 +132,9 @@ int main(int argumentCount, char** arguments) {
     const GLuint sprite = MakeTexture(height / SpritesPerHeight, height / SpritesPerHeight, 200);
 
     std::vector<Corner> corners;
+    int drawCalls = 0;
     const auto draw = [&](int frame) {
+        drawCalls = 0;
         Arrange(corners, frame, static_cast<float>(width) / static_cast<float>(height));
         glBufferData(GL_ARRAY_BUFFER, std::ssize(corners) * GLsizeiptr{sizeof(Corner)}, corners.data(), GL_STREAM_DRAW);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -140,6 +142,7 @@ int main(int argumentCount, char** arguments) {
         glDrawArrays(GL_TRIANGLES, 0, CornersPerQuad);
         glBindTexture(GL_TEXTURE_2D, sprite);
         glDrawArrays(GL_TRIANGLES, CornersPerQuad, SpriteCount * CornersPerQuad);
+        drawCalls += 2;
         SDL_GL_SwapWindow(window);
         glFinish();
     };
@@ -154,9 +157,9 @@ int main(int argumentCount, char** arguments) {
         times.push_back(WallMilliseconds() - start);
     }
     std::ranges::sort(times);
-    std::printf(R"({"firstFrameAt": "%f", "frame": %f, "processor": %f, "worst": %f, "peak": %f})"
+    std::printf(R"({"firstFrameAt": "%f", "frame": %f, "processor": %f, "worst": %f, "peak": %f, "drawCalls": %d})"
                 "\n",
                 firstFrameAt, times[times.size() / 2], (ProcessorMilliseconds() - processorBefore) / frames,
-                times.back(), PeakMegabytes());
+                times.back(), PeakMegabytes(), drawCalls);
     return EXIT_SUCCESS;
 }
