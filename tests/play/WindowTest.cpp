@@ -36,7 +36,8 @@ protected:
 
     std::string Output() const { return Files::Read(played.Path() / "output"); }
 
-    /// Clicks each step's point until the game reports its event, and at last ends the game with SIGTERM.
+    /// Clicks each step's point until the game reports its event, and at last ends the game with SIGTERM, marking the
+    /// moment with the file `quitting`.
     int Click(const std::vector<Step>& steps) const {
         std::string script = "$game --log-calls &\ntrap \"kill $!\" EXIT\n"
                              "window=$(timeout 120 xdotool search --sync --onlyvisible --name Nyra) || exit\n";
@@ -48,7 +49,7 @@ protected:
                                   "done\n",
                                   step.event, played.Path().string(), pixel.x, pixel.y);
         }
-        script += "trap - EXIT\nkill -TERM $!\nwait $!";
+        script += fmt::format("trap - EXIT\ntouch {}\nkill -TERM $!\nwait $!", (played.Path() / "quitting").string());
         return Run("xvfb-run --auto-servernum --server-args='-screen 0 1400x800x24'", script);
     }
 
@@ -69,6 +70,9 @@ TEST_F(WindowTest, RealClicksLeadFromAFirstStartToAFoundObjectAndEndingItSaves) 
 
     ASSERT_EQ(Click(steps), 0) << Output();
     EXPECT_EQ(Saved(Util::Constants::PreferencesConstants::PrivacyPolicyPrefs), 1);
+    // Written as it closed, and not by an earlier save that happened to come first.
+    EXPECT_GE(std::filesystem::last_write_time(played.Path() / "Data" / "Config.data"),
+              std::filesystem::last_write_time(played.Path() / "quitting"));
 }
 
 TEST_F(WindowTest, WithoutADisplayItSaysSoInOneLine) {
