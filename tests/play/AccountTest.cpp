@@ -121,7 +121,7 @@ TEST_F(AccountTest, OfflineALogOutGoesThroughAndALogInFails) {
     Network::Get().SetReachability(Reachability::NotReachable);
     LogOut();
     EXPECT_FALSE(IsLoggedIn());
-    EXPECT_THAT(game->TakeErrors(), ElementsAre("Update Player Name Error"));
+    EXPECT_THAT(game->TakeErrors(), ElementsAre("Update Player Name Error: There is no connection to accounts"));
     Tap("Login");
     Answer("WarningPopup", "Buttons/First");
     Settle();

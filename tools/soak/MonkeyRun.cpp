@@ -30,7 +30,7 @@ constexpr float Day = 24 * 3600;
 /// Parts of what the game logs of a service that is made to fail, of a missing network and of a full disk.
 constexpr std::array Excuses{
     "The request to",      "There is no connection", "The server does not answer", "File too large",
-    "Remove Config Fetch", "Could not resolve all",  "FailedEvent event received", "Player Name Error"};
+    "Remove Config Fetch", "Could not resolve all",  "FailedEvent event received"};
 /// What the review prompt logs when the store's review service cannot be reached: the failure's name alone.
 constexpr std::array BareFailures{"Offline", "Unavailable", "TimedOut"};
 

@@ -11,13 +11,30 @@ void LogError(std::string_view message) {
     Platform::Log::Error(message);
 }
 
+namespace {
+
+/// The failure's message, then those of the failures nested in it, each after a colon.
+std::string Describe(const std::exception& error) {
+    std::string text = error.what();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        text += ": " + Describe(cause);
+    } catch (...) {
+        // A cause that is not an exception has no message to add.
+    }
+    return text;
+}
+
+} // namespace
+
 void LogException(const std::exception_ptr& failure, std::string_view context) {
     try {
         std::rethrow_exception(failure);
     } catch (const Platform::OperationCancelled&) {
         return;
     } catch (const std::exception& error) {
-        LogError(context.empty() ? error.what() : fmt::format("{}: {}", context, error.what()));
+        LogError(context.empty() ? Describe(error) : fmt::format("{}: {}", context, Describe(error)));
     } catch (...) {
         Platform::Log::Exception(failure);
     }
