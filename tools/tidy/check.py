@@ -1,4 +1,4 @@
-"""Runs clang-tidy over the game, its tools and its fuzz targets. Use tools/tidy/run, which sets everything up first.
+"""Runs clang-tidy over the game, its tools and its tests. Use tools/tidy/run, which sets everything up first.
 
 Most of the time goes on reading the headers that every source shares, so the sources of a folder are checked together,
 as one unit that includes them all. Sources that cannot share a unit, because their private names clash, get others.
@@ -116,7 +116,7 @@ def check_folder(name, sources, options, flags):
 
 def main():
     parser = argparse.ArgumentParser(prog="tools/tidy/run", description="Runs clang-tidy with the checks of .clang-tidy.")
-    parser.add_argument("paths", nargs="*", default=["src", "tools", "tests/fuzz"],
+    parser.add_argument("paths", nargs="*", default=["src", "tools", "tests"],
                         help="folders or sources, from the project's root")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="how many folders to check at once")
     arguments = parser.parse_args()
