@@ -52,6 +52,7 @@ int main(int argumentCount, char** arguments) try {
     Engine engine(options, time);
     Lifetime logging;
     if (logCalls) {
+        engine.standIns.KeepCalls();
         engine.loop.On(Phase::Cleanup).Subscribe(logging, [&engine] { PrintCalls(engine.standIns); });
     }
     RunOnDesktop(engine, Installer::ProjectInstaller::Start(engine));

@@ -3,6 +3,8 @@
 #include "economy/balances/GoldSystem.h"
 #include "liveops/challenge/IDailyChallengeManager.h"
 #include "liveops/weekly/IWeeklyScoreManager.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "progression/ILevelSystemController.h"
 #include "support/GameTest.h"
 
@@ -85,6 +87,27 @@ TEST_F(LiveOpsPlayTest, TheNewsletterOpensOnceEvenWithoutItsPicture) {
     EXPECT_THAT(Texts(), Contains(HasSubstr("The Winter Fair has come")));
     Restart();
     EXPECT_THAT(ComeHome(), Not(Contains("NewsletterPopup")));
+}
+
+TEST_F(LiveOpsPlayTest, TheNewsletterShowsItsPictureAndLetsGoOfItOnceClosed) {
+    Play({.popup = "NewsletterPopup"});
+    game->Wait(1);
+    Platform::Image* picture = nullptr;
+    Platform::World::Get().Persistent().ForEachInChildren<Platform::Image>(
+        [&picture](Platform::Image& image) {
+            if (image.GetNode().Name() == "Picture" && image.GetNode().Path().contains("NewsletterPopup")) {
+                picture = &image;
+            }
+        },
+        true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->GetSprite(), nullptr);
+
+    // The closed popup is kept for its next opening, which fetches a picture of its own.
+    Tap("NewsletterPopup(Clone)/Panel/Close");
+    game->Wait(2);
+    ASSERT_THAT(Driver::Sight::Popups(*game), Not(Contains("NewsletterPopup")));
+    EXPECT_EQ(picture->GetSprite(), nullptr);
 }
 
 TEST_F(LiveOpsPlayTest, TheEventsEpisodeIsPlayedFromItsPopup) {

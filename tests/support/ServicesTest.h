@@ -42,7 +42,9 @@ inline void InstallOutsideServices(Platform::LocalServices& local, Platform::Con
 class ServicesTest : public LoopTest {
 protected:
     struct Run {
-        explicit Run(const std::filesystem::path& folder) : preferences(folder), config(folder), local(folder) {}
+        explicit Run(const std::filesystem::path& folder) : preferences(folder), config(folder), local(folder) {
+            local.KeepCalls();
+        }
 
         Platform::Preferences preferences;
         Com::Pelvanto::Nyra::Util::Config::ConfigManager config;

@@ -26,6 +26,8 @@ GameSession::GameSession(const SessionOptions& options)
     : capture([this](std::string_view message) { errors.emplace_back(message); }), runFrame(options.runFrame),
       time(options.clock.ToUtc()), engine(ToEngineOptions(options), options.time != nullptr ? *options.time : time) {
     engine.network.SetReachability(Reachability::LocalArea);
+    // The `calls` command answers with them.
+    engine.standIns.KeepCalls();
     engine.web.SetGate([this](const WebRequest& request) {
         return HoldRequest(&modes, request.purpose == WebPurpose::Web ? "web" : "downloads");
     });

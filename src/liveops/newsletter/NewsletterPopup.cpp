@@ -50,6 +50,11 @@ Task<> NewsletterPopup::OnOpening(PopupSystem::PopupArgs args) {
     LogEvent(AnalyticsWaitingUserInput);
 }
 
+Task<> NewsletterPopup::OnClosed() {
+    picture->SetSprite(nullptr);
+    return BasePromptPopup::OnClosed();
+}
+
 void NewsletterPopup::CloseClick() {
     LogEvent(AnalyticsClose);
     BasePromptPopup::CloseClick();

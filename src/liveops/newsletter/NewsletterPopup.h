@@ -22,6 +22,8 @@ public:
     void Inject(Container& services) override;
 
     Task<> OnOpening(PopupSystem::PopupArgs args) override;
+    /// Lets go of the picture: the next opening fetches its own, and the closed popup is kept for reuse.
+    Task<> OnClosed() override;
     void CloseClick() override;
 
 private:

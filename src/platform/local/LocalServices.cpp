@@ -117,6 +117,10 @@ void LocalServices::ReceivePush(PushMessage message) {
     all->push.Receive(std::move(message));
 }
 
+void LocalServices::KeepCalls() {
+    all->context.switchboard.KeepCalls();
+}
+
 std::vector<ServiceCall> LocalServices::TakeCalls() {
     return all->context.switchboard.TakeCalls();
 }

@@ -49,6 +49,8 @@ public:
     /// A push notification arrives in play.
     void ReceivePush(PushMessage message);
 
+    /// Keeps the calls that the stand-ins receive from now on, for TakeCalls. A game that nobody watches keeps none.
+    void KeepCalls();
     /// The calls that the stand-ins have received since the last time.
     std::vector<ServiceCall> TakeCalls();
 

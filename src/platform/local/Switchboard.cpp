@@ -41,6 +41,9 @@ bool Switchboard::IsOnline() {
 }
 
 void Switchboard::Record(const std::string& service, const std::string& call, Json args) {
+    if (!keepsCalls) {
+        return;
+    }
     MaskAddresses(args);
     calls.push_back({service, call, std::move(args), FrameLoop::Get().Time(Clock::Real)});
     if (calls.size() > CallsKept) {

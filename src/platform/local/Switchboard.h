@@ -40,6 +40,8 @@ public:
     /// Never pass a token or a password. E-mail addresses are masked.
     void Record(const std::string& service, const std::string& call, Json args = Json::object());
 
+    /// From now on the calls are kept for TakeCalls; until then nobody reads them, so none is kept.
+    void KeepCalls() { keepsCalls = true; }
     /// The calls since the last time, oldest first; only the latest few thousand are kept.
     std::vector<ServiceCall> TakeCalls();
 
@@ -61,6 +63,7 @@ private:
 
     std::map<std::string, Behaviour> scripts;
     std::deque<ServiceCall> calls;
+    bool keepsCalls = false;
 };
 
 } // namespace Platform

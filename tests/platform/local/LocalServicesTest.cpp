@@ -1,3 +1,4 @@
+#include "platform/local/Switchboard.h"
 #include "platform/services/ServiceError.h"
 #include "platform/services/games/IAccounts.h"
 #include "platform/services/games/ILeaderboards.h"
@@ -16,6 +17,20 @@ protected:
         return Get<ILeaderboards>();
     }
 };
+
+TEST_F(LocalServicesTest, CallsAreKeptOnlyOnceSomeoneTakesThemAndWithoutAddresses) {
+    Switchboard board;
+    board.Record("analytics", "logEvent", {{"name", "levelStart"}});
+    EXPECT_THAT(board.TakeCalls(), IsEmpty());
+
+    board.KeepCalls();
+    board.Record("accounts", "signIn", {{"email", "someone@example.com"}});
+    const std::vector<ServiceCall> calls = board.TakeCalls();
+    ASSERT_THAT(calls, SizeIs(1));
+    EXPECT_EQ(calls[0].call, "signIn");
+    EXPECT_EQ(calls[0].args["email"], "(hidden)");
+    EXPECT_THAT(board.TakeCalls(), IsEmpty());
+}
 
 TEST_F(LocalServicesTest, LeaderboardsRankPageAndKeepTheBestScore) {
     const std::string id = "Story_0_0_0_Story";

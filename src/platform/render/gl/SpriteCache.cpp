@@ -27,8 +27,10 @@ constexpr std::int64_t PageTenancyFrames = 4;
 /// Under the loading panel, pictures of about this many pixels in all are unpacked at a time, beside the load, as a
 /// frame would unpack them.
 constexpr std::size_t PixelsPerRound = 4 << 20;
-/// Decoded at once, or decoded and not yet uploaded. Each strip is about a megabyte at full size.
-constexpr std::size_t StripsInFlight = 8;
+/// Decoded at once, or decoded and not yet uploaded. Each strip is about a megabyte at full size, and its decoder
+/// needs one or two more while it works; a change of scene unpacks the new one beside all that it keeps, so this is
+/// what its peak rises by.
+constexpr std::size_t StripsInFlight = 4;
 
 /// Whether it belongs on the shared page.
 bool IsSmall(const PackedTexture& texture) {
