@@ -1,6 +1,5 @@
 #include "platform/assets/Transfer.h"
 
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 namespace Platform {
@@ -13,35 +12,22 @@ constexpr long MostRedirects = 5;
 /// Large, because the transfer is served only once a frame.
 constexpr long BufferBytes = 512 * 1024;
 
-template <class Function>
-void Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (function == nullptr) {
-        throw WebError(fmt::format("The transfer library lacks {}", name));
-    }
-}
-
 } // namespace
 
-CurlLibrary::CurlLibrary() : handle(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-    if (handle == nullptr) {
-        throw WebError(fmt::format("The transfer library is missing: {}", dlerror()));
-    }
-    Find(handle, "curl_easy_init", easyInit);
-    Find(handle, "curl_easy_cleanup", easyCleanup);
-    Find(handle, "curl_easy_setopt", easySetopt);
-    Find(handle, "curl_easy_strerror", easyStrerror);
-    Find(handle, "curl_multi_init", multiInit);
-    Find(handle, "curl_multi_cleanup", multiCleanup);
-    Find(handle, "curl_multi_add_handle", multiAddHandle);
-    Find(handle, "curl_multi_remove_handle", multiRemoveHandle);
-    Find(handle, "curl_multi_perform", multiPerform);
-    Find(handle, "curl_multi_info_read", multiInfoRead);
-    Find(handle, "curl_multi_strerror", multiStrerror);
-}
-
-CurlLibrary::~CurlLibrary() {
-    dlclose(handle);
+CurlLibrary::CurlLibrary() try : library("libcurl.so.4", "transfer library") {
+    library.Find("curl_easy_init", easyInit);
+    library.Find("curl_easy_cleanup", easyCleanup);
+    library.Find("curl_easy_setopt", easySetopt);
+    library.Find("curl_easy_strerror", easyStrerror);
+    library.Find("curl_multi_init", multiInit);
+    library.Find("curl_multi_cleanup", multiCleanup);
+    library.Find("curl_multi_add_handle", multiAddHandle);
+    library.Find("curl_multi_remove_handle", multiRemoveHandle);
+    library.Find("curl_multi_perform", multiPerform);
+    library.Find("curl_multi_info_read", multiInfoRead);
+    library.Find("curl_multi_strerror", multiStrerror);
+} catch (const std::runtime_error& failure) {
+    throw WebError(failure.what());
 }
 
 Transfer::Transfer(const CurlLibrary& curl, const WebRequest& request)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/app/SharedLibrary.h"
 #include "platform/assets/WebRequest.h"
 
 #include <curl/curl.h>
@@ -8,16 +9,12 @@
 
 namespace Platform {
 
-/// The transfer library, loaded when the first request goes out rather than as the program starts: most runs fetch
-/// nothing before the home screen, and the library brings some thirty others with it. It stays mapped once loaded, as
-/// it would have been linked, because it keeps global state from one run to the next.
+/// The transfer library, loaded when the first request goes out rather than as the program starts, since it brings
+/// some thirty others with it.
 class CurlLibrary {
 public:
     /// Throws WebError when the library is not installed.
     CurlLibrary();
-    ~CurlLibrary();
-    CurlLibrary(const CurlLibrary&) = delete;
-    CurlLibrary& operator=(const CurlLibrary&) = delete;
 
     decltype(&curl_easy_init) easyInit;
     decltype(&curl_easy_cleanup) easyCleanup;
@@ -32,7 +29,7 @@ public:
     decltype(&curl_multi_strerror) multiStrerror;
 
 private:
-    void* handle;
+    SharedLibrary library;
 };
 
 /// One request in flight. It moves only inside Advance, which does not block; destroying it abandons the request.

@@ -3,6 +3,7 @@
 #include "platform/assets/Network.h"
 #include "platform/assets/Transfer.h"
 #include "platform/async/Wait.h"
+#include "platform/async/WorkerPool.h"
 
 #include <cctype>
 
@@ -15,6 +16,9 @@ WebClient::~WebClient() {
 }
 
 Task<std::string> WebClient::Fetch(WebRequest request) {
+    if (network.IsReachable() && !served.contains(request.url)) {
+        LoadTransfers();
+    }
     co_await NextFrame();
     RequireNetwork(request);
     if (gate) {
@@ -23,9 +27,9 @@ Task<std::string> WebClient::Fetch(WebRequest request) {
     if (const auto found = served.find(request.url); found != served.end()) {
         co_return co_await found->second();
     }
-    if (!curl) {
-        curl = std::make_unique<CurlLibrary>();
-    }
+    LoadTransfers();
+    const Task<std::shared_ptr<const CurlLibrary>> loading = transfers;
+    const std::shared_ptr<const CurlLibrary> curl = co_await loading;
     Transfer transfer(*curl, request);
     for (bool whole = false; !whole;) {
         RequireNetwork(request);
@@ -36,6 +40,13 @@ Task<std::string> WebClient::Fetch(WebRequest request) {
         co_await NextFrame();
     }
     co_return transfer.TakeBody();
+}
+
+void WebClient::LoadTransfers() {
+    const bool isLoaded = transfers.Core() != nullptr && transfers.IsSucceeded();
+    if (!isLoaded && transfers.IsDone()) {
+        transfers = RunInBackground([] { return std::make_shared<const CurlLibrary>(); });
+    }
 }
 
 std::string WebClient::AddressOf(const std::filesystem::path& path) {

@@ -36,12 +36,15 @@ public:
     static std::string AddressOf(const std::filesystem::path& path);
 
 private:
+    /// The transfer library, which a worker thread begins to load for the first request that needs it: its symbols
+    /// take milliseconds to look up, in which the frames go on. A load that failed is tried again by the next request.
+    void LoadTransfers();
     void RequireNetwork(const WebRequest& request) const;
 
     const Network& network;
     Gate gate;
     std::map<std::string, Handler> served;
-    std::unique_ptr<CurlLibrary> curl;
+    Task<std::shared_ptr<const CurlLibrary>> transfers;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/async/FrameLoop.h"
+#include "platform/async/WorkerPool.h"
 #include "platform/storage/QuietErrors.h"
 
 #include <AL/al.h>
@@ -24,14 +25,38 @@ struct AudioDevice::Native {
     ~Native() { alcMakeContextCurrent(nullptr); }
 };
 
-AudioDevice::AudioDevice(bool silent) : native(silent ? nullptr : std::make_unique<Native>()) {
-    if (native && (!native->context || alcMakeContextCurrent(native->context.get()) == 0)) {
-        native.reset();
+AudioDevice::AudioDevice(bool silent) {
+    if (!silent) {
+        auto job = std::make_shared<std::packaged_task<std::unique_ptr<Native>()>>(&AudioDevice::Open);
+        opening = job->get_future();
+        FrameLoop::Get().Workers().Add([job] { (*job)(); });
     }
     FrameLoop::Get().Paused().Subscribe(*this, [this](bool) { ApplyGain(); });
 }
 
-AudioDevice::~AudioDevice() = default;
+AudioDevice::~AudioDevice() {
+    // The output is closed here rather than on the worker thread, whenever that gets to it.
+    if (opening.valid()) {
+        opening.wait();
+    }
+}
+
+std::unique_ptr<AudioDevice::Native> AudioDevice::Open() {
+    auto native = std::make_unique<Native>();
+    // The current context is the whole process's, whichever thread makes it so.
+    if (!native->context || alcMakeContextCurrent(native->context.get()) == 0) {
+        return nullptr;
+    }
+    return native;
+}
+
+const AudioDevice::Native* AudioDevice::Output() const {
+    if (opening.valid()) {
+        native = opening.get();
+        SetGain();
+    }
+    return native.get();
+}
 
 void AudioDevice::SetMuted(bool value) {
     muted = value;
@@ -39,6 +64,13 @@ void AudioDevice::SetMuted(bool value) {
 }
 
 void AudioDevice::ApplyGain() const {
+    // An output that is still opening takes the gain when it is first needed.
+    if (!opening.valid()) {
+        SetGain();
+    }
+}
+
+void AudioDevice::SetGain() const {
     if (native) {
         alListenerf(AL_GAIN, muted || FrameLoop::Get().Paused().Value() ? 0 : 1);
     }

@@ -3,6 +3,7 @@
 #include "platform/async/Ambient.h"
 #include "platform/async/Lifetime.h"
 
+#include <future>
 #include <memory>
 
 namespace Platform {
@@ -15,7 +16,7 @@ public:
     explicit AudioDevice(bool silent = false);
     ~AudioDevice();
 
-    bool IsSilent() const { return native == nullptr; }
+    bool IsSilent() const { return Output() == nullptr; }
 
     /// Quiets everything, as it does by itself while the application is paused. Playback goes on.
     void SetMuted(bool value);
@@ -23,9 +24,15 @@ public:
 private:
     struct Native;
 
+    static std::unique_ptr<Native> Open();
+    /// None when it is silent. Opening the output takes milliseconds, most of them in clearing the mixer's voices, so
+    /// it is opened on a worker thread as the game starts and waited for only where it is first needed.
+    const Native* Output() const;
     void ApplyGain() const;
+    void SetGain() const;
 
-    std::unique_ptr<Native> native;
+    mutable std::future<std::unique_ptr<Native>> opening;
+    mutable std::unique_ptr<Native> native;
     bool muted = false;
 };
 

@@ -1,12 +1,13 @@
 #include "platform/render/Bitmap.h"
 
+#include "platform/app/SharedLibrary.h"
+
 #include <SDL_image.h>
 #include <webp/decode.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 
 namespace Platform {
@@ -26,10 +27,29 @@ SdlSurface Own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-/// The codecs start themselves on first use, which is not safe on several threads at once.
-void StartCodecs() {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+/// The codecs of PNG and JPEG, which the game's own pictures, in WebP, do without, and which bring those of several
+/// other formats with them.
+struct Codecs {
+    Codecs() : library("libSDL2_image-2.0.so.0", "image library") {
+        decltype(&IMG_Init) start = nullptr;
+        library.Find("IMG_Init", start);
+        library.Find("IMG_Load_RW", load);
+        library.Find("IMG_SavePNG_RW", savePng);
+        library.Find("IMG_SaveJPG_RW", saveJpeg);
+        // They start themselves on first use otherwise, which is not safe on several threads at once.
+        start(IMG_INIT_PNG | IMG_INIT_JPG);
+    }
+
+    SharedLibrary library;
+    decltype(&IMG_Load_RW) load;
+    decltype(&IMG_SavePNG_RW) savePng;
+    decltype(&IMG_SaveJPG_RW) saveJpeg;
+};
+
+/// Loaded once for the process, on whichever thread first needs them.
+const Codecs& Images() {
+    static const Codecs codecs;
+    return codecs;
 }
 
 std::uint8_t Scale(int channel, int alpha) {
@@ -113,7 +133,6 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
 
 template <class Save>
 std::string Encode(Bitmap straight, Save save) {
-    StartCodecs();
     for (Pixel& pixel : straight.Pixels()) {
         if (pixel.a != Opaque) {
             pixel = {Unscale(pixel.r, pixel.a), Unscale(pixel.g, pixel.a), Unscale(pixel.b, pixel.a), pixel.a};
@@ -153,8 +172,7 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::int64_t pixelLimit) {
     if (bytes.starts_with(WebpSignature)) {
         return DecodeWebp(bytes);
     }
-    StartCodecs();
-    SdlSurface surface = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    SdlSurface surface = Own(Images().load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -173,12 +191,12 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::int64_t pixelLimit) {
 }
 
 std::string Bitmap::EncodePng() const {
-    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return Images().savePng(surface, stream, 0); });
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
     return Encode(*this, [quality](SDL_Surface* surface, SDL_RWops* stream) {
-        return IMG_SaveJPG_RW(surface, stream, 0, quality);
+        return Images().saveJpeg(surface, stream, 0, quality);
     });
 }
 

@@ -1,9 +1,42 @@
 #include "platform/video/VideoDecoder.h"
 
+#include "platform/app/SharedLibrary.h"
 #include "platform/video/VideoClip.h"
 
 namespace Platform {
 namespace {
+
+/// The film decoder, which only a film needs, and which brings a drawing library and its dozen with it.
+struct Theora {
+    Theora() : library("libtheoradec.so.1", "film library") {
+        library.Find("th_info_init", infoInit);
+        library.Find("th_comment_clear", commentClear);
+        library.Find("th_setup_free", setupFree);
+        library.Find("th_decode_headerin", headerIn);
+        library.Find("th_decode_alloc", decodeAlloc);
+        library.Find("th_decode_free", decodeFree);
+        library.Find("th_decode_packetin", packetIn);
+        library.Find("th_decode_ycbcr_out", ycbcrOut);
+        library.Find("th_packet_iskeyframe", isKeyFrame);
+    }
+
+    SharedLibrary library;
+    decltype(&th_info_init) infoInit;
+    decltype(&th_comment_clear) commentClear;
+    decltype(&th_setup_free) setupFree;
+    decltype(&th_decode_headerin) headerIn;
+    decltype(&th_decode_alloc) decodeAlloc;
+    decltype(&th_decode_free) decodeFree;
+    decltype(&th_decode_packetin) packetIn;
+    decltype(&th_decode_ycbcr_out) ycbcrOut;
+    decltype(&th_packet_iskeyframe) isKeyFrame;
+};
+
+/// Loaded once for the process, on whichever thread first reads a film.
+const Theora& Films() {
+    static const Theora theora;
+    return theora;
+}
 
 ogg_packet AsPacket(const std::string& bytes, bool first = false) {
     // The decoder only reads it.
@@ -15,7 +48,7 @@ ogg_packet AsPacket(const std::string& bytes, bool first = false) {
 
 bool IsKeyFrame(const std::string& bytes) {
     ogg_packet packet = AsPacket(bytes);
-    return th_packet_iskeyframe(&packet) == 1;
+    return Films().isKeyFrame(&packet) == 1;
 }
 
 /// BT.601 with video levels, in 256ths.
@@ -29,17 +62,22 @@ Pixel ToPixel(int y, int cb, int cr) {
 
 } // namespace
 
+void VideoDecoder::Free::operator()(th_dec_ctx* context) const {
+    Films().decodeFree(context);
+}
+
 VideoDecoder::VideoDecoder(const VideoClip& clip) : clip(clip) {
+    const Theora& theora = Films();
     th_comment comment{};
     th_setup_info* setup = nullptr;
-    th_info_init(&info);
+    theora.infoInit(&info);
     for (const std::string& header : clip.Headers()) {
         ogg_packet packet = AsPacket(header, &header == &clip.Headers().front());
-        th_decode_headerin(&info, &comment, &setup, &packet);
+        theora.headerIn(&info, &comment, &setup, &packet);
     }
-    context.reset(th_decode_alloc(&info, setup));
-    th_setup_free(setup);
-    th_comment_clear(&comment);
+    context.reset(theora.decodeAlloc(&info, setup));
+    theora.setupFree(setup);
+    theora.commentClear(&comment);
     if (!context) {
         throw std::runtime_error("The film is not in Theora");
     }
@@ -52,7 +90,7 @@ void VideoDecoder::Decode(int wanted, Bitmap& picture) {
     }
     for (; next <= wanted; ++next) {
         const ogg_packet packet = AsPacket(clip.Frames().at(next));
-        th_decode_packetin(context.get(), &packet, nullptr);
+        Films().packetIn(context.get(), &packet, nullptr);
     }
     frame = wanted;
     Convert(picture);
@@ -60,7 +98,7 @@ void VideoDecoder::Decode(int wanted, Bitmap& picture) {
 
 void VideoDecoder::Convert(Bitmap& picture) const {
     th_ycbcr_buffer planes;
-    th_decode_ycbcr_out(context.get(), planes);
+    Films().ycbcrOut(context.get(), planes);
     const int shiftX = planes[1].width < planes[0].width ? 1 : 0;
     const int shiftY = planes[1].height < planes[0].height ? 1 : 0;
     for (int row = 0; row < picture.Height(); ++row) {

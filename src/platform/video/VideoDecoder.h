@@ -13,7 +13,7 @@ class VideoClip;
 /// Turns the frames of a clip, which must outlive it, into pictures.
 class VideoDecoder {
 public:
-    /// Throws when the clip's headers are not Theora's.
+    /// Throws when the clip's headers are not Theora's, or when the film library is not installed.
     explicit VideoDecoder(const VideoClip& clip);
 
     const th_info& Info() const { return info; }
@@ -26,9 +26,13 @@ public:
 private:
     void Convert(Bitmap& picture) const;
 
+    struct Free {
+        void operator()(th_dec_ctx* context) const;
+    };
+
     const VideoClip& clip;
     th_info info{};
-    std::unique_ptr<th_dec_ctx, decltype(&th_decode_free)> context{nullptr, th_decode_free};
+    std::unique_ptr<th_dec_ctx, Free> context;
     int frame = -1;
 };
 

@@ -86,7 +86,7 @@ struct SpriteCache::Refinement {
     explicit Refinement(std::size_t count) : done(static_cast<std::ptrdiff_t>(count)) {}
 };
 
-SpriteCache::SpriteCache() : page(MakeTexture(glm::ivec2(PageSide))), shelves(PageSide) {}
+SpriteCache::SpriteCache() : shelves(PageSide) {}
 
 SpriteCache::~SpriteCache() {
     for (const auto& [texture, entry] : entries) {
@@ -362,7 +362,10 @@ void SpriteCache::Upload(Entry& entry, int level, const Storing& storing, const 
         const Vec2 extent = Vec2(storing.size) / static_cast<float>(1 << level);
         // A small picture is a single strip.
         if (const auto corner = small ? MakeRoomOnPage(texels + 2) : std::nullopt) {
-            place = {page.Name(), extent / float{PageSide}, Vec2(*corner + 1) / float{PageSide}, corner};
+            if (!page) {
+                page.emplace(MakeTexture(glm::ivec2(PageSide)));
+            }
+            place = {page->Name(), extent / float{PageSide}, Vec2(*corner + 1) / float{PageSide}, corner};
             Write(place.texture, *corner, Mipmaps::WithGutter(strip));
             return;
         }

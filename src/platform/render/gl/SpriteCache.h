@@ -7,6 +7,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -117,7 +118,9 @@ private:
     void Forget(const Entry& entry);
     void LeavePage(const Entry& entry);
 
-    GlTexture page;
+    /// Made for the first small picture rather than with the device, since it is megabytes that the driver clears, and
+    /// the first frames draw only what is unpacked by then, which may be nothing.
+    std::optional<GlTexture> page;
     ShelfPacker shelves;
     std::unordered_map<const PackedTexture*, Entry> entries;
     std::vector<Entry*> queue;
