@@ -127,6 +127,32 @@ TEST_F(BatchingTest, NeitherReorderingNorCuttingAwayChangesAPixel) {
     }
 }
 
+TEST_F(BatchingTest, OnlyWhatHidesAllBeneathItIsDrawnWithoutBlending) {
+    // Over a blue backdrop, a square whose middle pixel shows how much of the blue is left. A call of opaque pieces is
+    // drawn without blending, so one taken for opaque wrongly would lose the blue.
+    Raster frame(40, 40, White);
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 10; x < 30; ++x) {
+            frame.Pixels()[y * 40 + x] = {};
+        }
+    }
+    struct Case {
+        SpritePtr sprite;
+        Color color;
+        Vec3 middle;
+    };
+    for (const auto& [sprite, color, middle] :
+         {Case{Packed(Raster(40, 40, White)), {1, 0, 0, 1}, {255, 0, 0}},
+          Case{Packed(Raster(40, 40, White)), {1, 0, 0, 0.5F}, {127.5F, 0, 127.5F}},
+          Case{Packed(frame), {1, 0, 0, 1}, {0, 0, 255}}, Case{nullptr, {1, 0, 0, 0.5F}, {127.5F, 0, 127.5F}},
+          Case{nullptr, {1, 0, 0, 1}, {255, 0, 0}}}) {
+        shown = {{nullptr, {0, 0, 200, 100}, {0, 0, 1, 1}}, {sprite, {80, 30, 40, 40}, color}};
+        const Bitmap seen = renderer.Screenshot();
+        EXPECT_THAT(seen.At(100, seen.Height() - 1 - 50), IsColor(middle.r, middle.g, middle.b))
+            << (sprite != nullptr) << ' ' << color.a;
+    }
+}
+
 TEST_F(BatchingTest, SmallSpritesShareADrawCallAcrossWhatTheyDoNotOverlap) {
     for (const float x : {0.0F, 50.0F, 100.0F}) {
         shown.push_back({Packed(Raster(40, 40, White)), {x, 0, 40, 40}});

@@ -39,6 +39,27 @@ float AreaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
+/// Whether a piece hides all that lies beneath it wherever it is drawn: its colour is opaque, and so is its texture
+/// wherever it is read. Blending it would leave its own colour, so it needs none.
+bool IsOpaque(const Piece& piece, const Batcher::State& state) {
+    const Paint& paint = piece.batch->paint;
+    constexpr unsigned Fading = Program::SoftClip | Program::InsideMask | Program::OutsideMask;
+    if (paint.blend != Blend::Normal || paint.edge || (state.features & Fading) != 0 ||
+        piece.batch->shapeOf != Paint::NoMask ||
+        !std::ranges::all_of(piece.corners, [](const auto& corner) { return corner.color.a == UINT8_MAX; })) {
+        return false;
+    }
+    if (!paint.texture) {
+        return true;
+    }
+    const auto isSolid = [&piece](const auto& corner) {
+        const Rect& solid = piece.sprite->solid;
+        return glm::all(glm::lessThanEqual(solid.Min(), corner.uv)) &&
+               glm::all(glm::lessThanEqual(corner.uv, solid.Max()));
+    };
+    return piece.sprite != nullptr && std::ranges::all_of(piece.corners, isSolid);
+}
+
 /// Whether a piece belongs with a run whose pieces cover that much of its bounds. One that lies apart starts a run of
 /// its own, because the run's bounds would overlap what lies between them and so keep it out of calls that it could
 /// have joined.
@@ -80,6 +101,7 @@ void Batcher::Arrange(const DrawList& list) {
              ++piece) {
             run.bounds = run.bounds.Union(piece->bounds);
             covered += AreaOf(piece->bounds);
+            run.opaque = run.opaque && IsOpaque(*piece, state);
             run.vertexCount += QuadCorners;
             AddVertices(*piece);
         }
@@ -166,6 +188,7 @@ void Batcher::Schedule(const State& state, Run run) {
     }
     Call& call = joined != nullptr ? *joined : calls.emplace_back(state, run.bounds);
     call.bounds = call.bounds.Union(run.bounds);
+    call.opaque = call.opaque && run.opaque;
     call.indexCount += run.vertexCount / QuadCorners * QuadIndices.size();
     run.previous = std::exchange(call.lastRun, static_cast<int>(runs.size()));
     runs.push_back(run);

@@ -35,6 +35,9 @@ public:
         Rect bounds;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        /// Every piece of it hides what lies beneath, so that it is drawn without blending: a software rasteriser
+        /// would read and mix every pixel to leave the same colour.
+        bool opaque = true;
         /// The last of its runs, which leads back to the others.
         int lastRun = -1;
     };
@@ -57,6 +60,7 @@ private:
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
         int previous = -1;
+        bool opaque = true;
     };
 
     void Split(const DrawList& list, const DrawList::Batch& batch);

@@ -159,7 +159,11 @@ void Device::MakeCalls(const DrawList& list, MaskId shapeOf, const Target& targe
             Bind(Program::MaskUnit, PrepareMask(list, call.state.mask, target));
         }
         Apply(call.state, list.Viewport(), target);
+        if (call.opaque) {
+            glDisable(GL_BLEND);
+        }
         Draw(call);
+        glEnable(GL_BLEND);
     }
 }
 
