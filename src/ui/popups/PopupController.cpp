@@ -229,16 +229,14 @@ Task<> PopupController::Show(PopupData data, PopupArgs args) {
     // Its pictures are unpacked on the worker threads before it is shown, rather than in the frame that shows it; and
     // what it has not drawn by the end of its opening is let go. Doing so as it is preloaded would keep them all in
     // memory for popups that may never open. Those that it has already are begun while its opening steps run, and
-    // those that the steps give it after them. The opening waits for them, so the strips of a large one are unpacked
-    // side by side rather than in turn.
+    // those that the steps give it after them.
     std::vector<std::shared_ptr<const PackedTexture>> pictures;
     const Finally letGo([&pictures] { std::ranges::for_each(pictures, &PackedTexture::DropUnpacked); });
     {
         const Finally shielded = RaiseShield();
-        pictures = UnpackPicturesAhead(popup.As<Component>()->GetNode(), PackedTexture::Spread::AllCores);
+        pictures = UnpackPicturesAhead(popup.As<Component>()->GetNode());
         co_await popup->OnOpening(args);
-        std::ranges::move(UnpackPicturesAhead(popup.As<Component>()->GetNode(), PackedTexture::Spread::AllCores),
-                          std::back_inserter(pictures));
+        std::ranges::move(UnpackPicturesAhead(popup.As<Component>()->GetNode()), std::back_inserter(pictures));
         co_await PackedTexture::AwaitUnpacked(pictures);
     }
     if (stillOpening()) {
