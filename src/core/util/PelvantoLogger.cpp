@@ -15,15 +15,15 @@ namespace {
 
 /// The failure's message, then those of the failures nested in it, each after a colon.
 std::string Describe(const std::exception& error) {
-    std::string text = error.what();
     try {
         std::rethrow_if_nested(error);
     } catch (const std::exception& cause) {
-        text += ": " + Describe(cause);
+        return fmt::format("{}: {}", error.what(), Describe(cause));
     } catch (...) {
         // A cause that is not an exception has no message to add.
+        return error.what();
     }
-    return text;
+    return error.what();
 }
 
 } // namespace
