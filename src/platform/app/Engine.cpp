@@ -10,9 +10,10 @@ constexpr int MappedBytes = 128 << 10;
 /// Pools that the threads share. Each thread that meets a busy pool would otherwise get one of its own, and the
 /// graphics driver and the workers are dozens of threads, each keeping what it freed.
 constexpr int AllocatorPools = 4;
-/// Free memory that a pool keeps at its top rather than give back. The graphics driver frees the few megabytes that a
-/// frame took and asks for them again in the next, and each page handed back would be faulted in anew.
-constexpr int KeptBytes = 4 << 20;
+/// Free memory that a pool keeps at its top rather than give back. The graphics driver frees the memory that a frame
+/// took and asks for it again in the next, and each page handed back would be faulted in anew; but every pool keeps
+/// this much through the peak of a change of scene, and twice as much drew no faster.
+constexpr int KeptBytes = 2 << 20;
 
 } // namespace
 
