@@ -36,10 +36,22 @@ void Exception(const std::exception_ptr& failure) {
     } catch (const OperationCancelled&) {
         return;
     } catch (const std::exception& error) {
-        Error(error.what());
+        Error(Describe(error));
     } catch (...) {
         Error("Unknown failure");
     }
+}
+
+std::string Describe(const std::exception& error) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        return std::string(error.what()) + ": " + Describe(cause);
+    } catch (...) {
+        // A cause that is not an exception has no message to add.
+        return error.what();
+    }
+    return error.what();
 }
 
 Capture::Capture(Sink sink) {

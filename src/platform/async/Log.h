@@ -12,8 +12,11 @@ namespace Platform::Log {
 /// Writes one entry. Safe on any thread.
 void Error(std::string_view message);
 
-/// Writes what `failure` says. A cancellation is not an error and writes nothing.
+/// Writes what `failure` says, with the failures nested in it. A cancellation is not an error and writes nothing.
 void Exception(const std::exception_ptr& failure);
+
+/// The failure's message, then those of the failures nested in it, each after a colon.
+std::string Describe(const std::exception& error);
 
 /// Runs `work` and logs whatever it throws, so that one failing callback cannot take its caller down.
 template <class Work>
