@@ -49,21 +49,33 @@ void Recorder::Clear() {
 }
 
 void Recorder::FindDrawables(bool withCameras) {
+    if (const TreeRevision now = World::Get().Revision(); !withCameras || walked != now) {
+        Walk(withCameras);
+        walked = withCameras ? std::optional(now) : std::nullopt;
+    }
     drawables.clear();
-    cameras.clear();
+    for (Drawable* drawable : walkedDrawables) {
+        drawables.push_back({drawable->SortingOrder(), -drawable->GetNode().Position().z, drawables.size(), drawable});
+    }
+    std::ranges::sort(drawables);
+    cameras = walkedCameras;
+    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+}
+
+void Recorder::Walk(bool withCameras) {
+    walkedDrawables.clear();
+    walkedCameras.clear();
     // The tree is large and cold by the time it is drawn, so it is walked once for both.
     World::Get().ForEach<Component>([this, withCameras](Component& component) {
         if (auto* drawable = Cast<Drawable>(component)) {
             if (drawable->IsActiveAndEnabled()) {
-                drawables.push_back(
-                    {drawable->SortingOrder(), -drawable->GetNode().Position().z, drawables.size(), drawable});
+                walkedDrawables.push_back(drawable);
             }
         } else if (auto* camera = withCameras ? Cast<Camera>(component) : nullptr;
                    camera != nullptr && camera->IsActiveAndEnabled()) {
-            cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
+            walkedCameras.push_back(camera);
         }
     });
-    std::ranges::sort(drawables);
 }
 
 void Recorder::RecordCameras(std::span<Camera* const> viewers, Vec2 targetSize) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Pass.h"
+#include "platform/scene/TreeRevision.h"
 
 namespace Platform {
 
@@ -29,12 +30,20 @@ private:
         auto operator<=>(const Found&) const = default;
     };
 
-    /// One walk over the world for what is drawn and, when asked, for the cameras that see it.
+    /// What is drawn in this frame and, when asked, the cameras that see it. The world is walked again only when what
+    /// is in it or switched on has changed.
     void FindDrawables(bool withCameras);
+    void Walk(bool withCameras);
     void RecordCameras(std::span<Camera* const> viewers, Vec2 targetSize);
     /// Draws what `viewer` sees, or the overlays when there is none.
     void Draw(DrawList& list, const Camera* viewer);
 
+    /// As the last walk found them, in the order of the tree, and when.
+    std::vector<Drawable*> walkedDrawables;
+    std::vector<Camera*> walkedCameras;
+    std::optional<TreeRevision> walked;
+
+    /// In the order that they draw: by depth, and then as the tree has them.
     std::vector<Camera*> cameras;
     /// Back to front.
     std::vector<Found> drawables;

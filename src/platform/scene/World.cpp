@@ -64,12 +64,14 @@ std::unique_ptr<Node> World::MakeRoot(Container& container) {
     auto root = std::make_unique<Node>();
     root->services = &container;
     root->active = true;
+    rootsMade.fetch_add(1, std::memory_order_relaxed);
     return root;
 }
 
 void World::Populate(std::unique_ptr<Node>& root, const Node& layout, Container& container) {
     root = Cloner(container).Clone(layout);
     root->services = &container;
+    rootsMade.fetch_add(1, std::memory_order_relaxed);
     // What the services instantiate as they are built is injected there and then.
     const std::vector<Component*> components = root->GetAllInChildren<Component>(true);
     for (SceneInstaller* installer : root->GetAllInChildren<SceneInstaller>(true)) {

@@ -2,6 +2,9 @@
 
 #include "platform/async/FrameLoop.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TreeRevision.h"
+
+#include <atomic>
 
 namespace Platform {
 
@@ -26,6 +29,10 @@ public:
 
     const Subject<std::string>& SceneUnloading() const { return sceneUnloading; }
     const Subject<std::string>& SceneLoaded() const { return sceneLoaded; }
+
+    TreeRevision Revision() const {
+        return {rootsMade.load(std::memory_order_relaxed), scene->LayoutRevision(), persistent->LayoutRevision()};
+    }
 
     /// The first active node whose path ends so, in the scene or else among the persistent ones. A leading slash ties
     /// the path to the top.
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<Container> sceneServices;
     std::unique_ptr<Node> persistent;
     std::unique_ptr<Node> scene;
+    static inline std::atomic<unsigned> rootsMade = 0;
 
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<Object>> doomed;
