@@ -58,6 +58,7 @@ void DrawList::Clear() {
     indices.clear();
     batches.clear();
     maskDepths.clear();
+    prepared.clear();
 }
 
 DrawList::Scope DrawList::Save() {
@@ -98,6 +99,43 @@ MaskId DrawList::RecordMask(const std::function<void()>& drawShape) {
 void DrawList::SetMask(MaskId mask, bool outside) {
     state.paint.mask = mask;
     state.paint.outsideMask = outside;
+}
+
+bool DrawList::IsPlain() const {
+    const Paint& paint = state.paint;
+    return state.alpha == 1 && state.shapeOf == Paint::NoMask && !paint.clip && paint.mask == Paint::NoMask &&
+           paint.blend == Blend::Normal && !paint.greyscale && !paint.cullBackFaces && viewport.Min() == Vec2();
+}
+
+void DrawList::Append(const DrawList& other) {
+    const auto offset = static_cast<std::uint32_t>(vertices.size());
+    const std::size_t firstIndex = indices.size();
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (const std::uint32_t index : other.indices) {
+        indices.push_back(offset + index);
+    }
+    const auto firstMask = static_cast<MaskId>(maskDepths.size());
+    maskDepths.insert(maskDepths.end(), other.maskDepths.begin(), other.maskDepths.end());
+    const auto moved = [firstMask](MaskId mask) { return mask == Paint::NoMask ? mask : firstMask + mask; };
+    for (Batch batch : other.batches) {
+        batch.firstIndex += firstIndex;
+        batch.paint.mask = moved(batch.paint.mask);
+        batch.shapeOf = moved(batch.shapeOf);
+        batches.push_back(std::move(batch));
+    }
+    prepared.insert(prepared.end(), other.prepared.begin(), other.prepared.end());
+}
+
+bool DrawList::DrawsAs(const DrawList& other) const {
+    return viewProjection == other.viewProjection && viewport == other.viewport && vertices == other.vertices &&
+           indices == other.indices && batches == other.batches && maskDepths == other.maskDepths;
+}
+
+void DrawList::AddCover(const TexturePtr& texture) {
+    const auto scope = Save();
+    state.localToClip = Mat4(1);
+    state.alpha = 1;
+    AddQuads(texture, Quad({-1, -1}, {1, 1}, {0, 1}, {1, 0}, Color{1, 1, 1, 1}));
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {

@@ -61,6 +61,8 @@ public:
         Vec4 clipPosition;
         Vec2 uv;
         Pixel color;
+
+        bool operator==(const PackedVertex&) const = default;
     };
 
     struct Batch {
@@ -69,6 +71,8 @@ public:
         std::size_t indexCount = 0;
         /// Set when it is not shown, but is part of that mask's shape, whose opacity says how much shows through.
         MaskId shapeOf = Paint::NoMask;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// Puts the transform, alpha, blend, greyscale, clip and mask back when it goes out of scope.
@@ -100,6 +104,20 @@ public:
     MaskId RecordMask(const std::function<void()>& drawShape);
     /// Shows what follows only inside the mask, or only outside it.
     void SetMask(MaskId mask, bool outside = false);
+
+    /// Whether what follows would look the same recorded in a list of its own, with the same projection, and then added
+    /// here: nothing is faded, clipped, masked or blended otherwise, and the viewport starts at the target's corner.
+    bool IsPlain() const;
+    /// Adds what another list recorded, as it is. Both have the same projection, and this one is plain.
+    void Append(const DrawList& other);
+    /// Whether the two draw the same, with the same textures.
+    bool DrawsAs(const DrawList& other) const;
+    /// Covers the viewport with the texture, a texel to each pixel, whatever the transform.
+    void AddCover(const TexturePtr& texture);
+    /// Asks the device to get the texture ready in this frame, though nothing here draws it.
+    void Prepare(TexturePtr texture) { prepared.push_back(std::move(texture)); }
+    const std::vector<TexturePtr>& Prepared() const { return prepared; }
+    const Mat4& ViewProjection() const { return viewProjection; }
 
     /// Whether anything within the local rectangle could be seen.
     bool IsVisible(const Rect& rect) const;
@@ -139,6 +157,7 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<int> maskDepths;
+    std::vector<TexturePtr> prepared;
 };
 
 class DrawList::Scope {

@@ -23,8 +23,19 @@ public:
     void Capture(std::span<Camera* const> cameras, std::vector<float> blurOffsets = {}) {
         pending = Pending{Recorder::Snapshot(cameras, Size()), std::move(blurOffsets)};
     }
+    /// Replaces the picture with what those passes draw.
+    void Paint(std::vector<Pass> passes) { pending = Pending{std::move(passes), {}}; }
 
+    /// Whether it is still to be painted: the device paints it in the first frame that draws it, or asks for it, and
+    /// that leaves out none of its pictures.
+    bool IsPending() const { return pending.has_value(); }
     std::optional<Pending> TakePending() { return std::exchange(pending, std::nullopt); }
+    /// For the device, when what it painted was not yet all there: it is painted again in a later frame.
+    void PaintAgain(Pending again) {
+        if (!pending) {
+            pending = std::move(again);
+        }
+    }
 
 private:
     std::optional<Pending> pending;

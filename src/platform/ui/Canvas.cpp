@@ -8,6 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/StillLayer.h"
 
 namespace Platform {
 
@@ -58,6 +59,10 @@ bool IsWalked(const Node& child) {
 }
 
 void DrawTree(Node& node, DrawList& list) {
+    if (auto* still = node.GetEnabled<StillLayer>(); still != nullptr && !still->IsRecording()) {
+        still->Draw(list, DrawTree);
+        return;
+    }
     const auto scope = list.Save();
     if (const auto* group = node.GetEnabled<CanvasGroup>()) {
         list.MultiplyAlpha(group->Alpha());

@@ -392,6 +392,27 @@ TEST_F(BatchingTest, UnderALoadAStillIsPaintedOnceItsPicturesAreThere) {
     EXPECT_THAT(renderer.Screenshot().At(100, 50), IsColor(255, 0, 0));
 }
 
+TEST_F(BatchingTest, AStillPaintedWhileAPictureOfItIsRefinedIsPaintedAgainOnceItIsSharp) {
+    Raster stripes(640, 640);
+    for (std::size_t index = 0; index < stripes.Pixels().size(); index += 2) {
+        stripes.Pixels()[index] = White;
+    }
+    const SpritePtr picture = Packed(stripes);
+    shown = {{picture, {0, 0, 85, 85}}};
+    renderer.Screenshot();
+
+    // Shown large, the picture is refined beside the frames, and the still's first painting has the coarse level.
+    shown = {{picture, {0, 0, 640, 640}}};
+    const auto still = std::make_shared<RenderTexture>(200, 100);
+    still->Capture(std::array{camera});
+    shown = {{Sprite::FromTexture(still), {0, 0, 200, 100}}};
+    renderer.Present();
+    EXPECT_TRUE(still->IsPending());
+    const Bitmap shot = renderer.Screenshot();
+    EXPECT_THAT(shot.At(40, 50), IsColor(255, 255, 255));
+    EXPECT_THAT(shot.At(41, 50), IsColor(0, 0, 0));
+}
+
 TEST_F(BatchingTest, APictureWithADamagedStripIsLoggedAndStaysClearWhileTheOthersShow) {
     // Red above, and below a pattern that takes more than its headers to encode.
     Raster tall(640, 1280, {.red = 200, .alpha = 255});

@@ -1,3 +1,5 @@
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "support/DrawingTest.h"
 
 using namespace Platform;
@@ -56,6 +58,44 @@ TEST_F(CanvasDrawingTest, DrawsTextAndItsOutlineFromTheGlyphsField) {
     EXPECT_THAT(across(119), IsColor(0, 0, 0));
     // The serifs are wider than the stem.
     EXPECT_THAT(shot.At(90, 25), IsColor(255, 255, 255));
+}
+
+TEST_F(CanvasDrawingTest, AStillLayerLooksAsItsLayersAndFollowsWhatChangesInThem) {
+    AddCamera().SetBackground(Color::Black());
+    Node& canvas = Make(R"({"Canvas": {"referenceHeight": 100}, "children": [{"name": "Room", "anchor": "stretch",
+        "StillLayer": {}, "CanvasGroup": {}, "children": [{"name": "Back", "anchor": "stretch", "Image": {}},
+        {"name": "Front", "size": [100, 50], "at": [-20, 10], "Image": {"color": "#ffffff80"}}]}]})");
+    Node& room = *canvas.Find("Room");
+    auto& back = *room.Find("Back")->Get<Image>();
+    auto& front = *room.Find("Front")->Get<Image>();
+    back.SetSprite(Solid({0.2F, 0.4F, 0.6F, 1}));
+    front.SetSprite(Solid({1, 0.5F, 0, 1}));
+
+    // As drawn, as the picture is painted, and from the picture: the same pixels, but one quad in the end.
+    const Bitmap drawn = renderer.Screenshot();
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+    const auto drawsAsBefore = [&] { return std::ranges::equal(renderer.Screenshot().Pixels(), drawn.Pixels()); };
+    EXPECT_TRUE(drawsAsBefore());
+    EXPECT_TRUE(drawsAsBefore());
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+
+    // A change shows in the frame that makes it, and the picture is painted again once it holds.
+    front.SetColor({0, 1, 0, 1});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_THAT(renderer.Screenshot().At(80, 40), IsColor(0, 128, 0)) << frame;
+    }
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+
+    // What fades is drawn as it is; and so is what comes back after being switched off.
+    room.Get<CanvasGroup>()->SetAlpha(0.5F);
+    EXPECT_THAT(renderer.Screenshot().At(190, 90), IsColor(26, 51, 77));
+    room.Get<CanvasGroup>()->SetAlpha(1);
+    room.SetActive(false);
+    EXPECT_THAT(renderer.Screenshot().At(190, 90), IsColor(0, 0, 0));
+    room.SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_THAT(renderer.Screenshot().At(190, 90), IsColor(51, 102, 153)) << frame;
+    }
 }
 
 } // namespace

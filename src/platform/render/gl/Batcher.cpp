@@ -79,8 +79,12 @@ void Batcher::Arrange(const DrawList& list) {
         Split(list, batch);
     }
     sprites.Load();
+    drewCoarser = false;
     for (Piece& piece : pieces) {
         if (piece.sprite != nullptr) {
+            // One that could not be unpacked has no level at all, and never will.
+            const int finest = piece.sprite->finest;
+            drewCoarser = drewCoarser || (finest > piece.level && finest < Mipmaps::Levels);
             piece.level = std::clamp(piece.sprite->finest, piece.level, Mipmaps::Levels - 1);
             // What a turned picture shows lies well within its corners, and what lies beside them need not wait for
             // it. Filtering reaches a little beyond a texel of the level that is drawn.

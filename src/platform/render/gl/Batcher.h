@@ -52,6 +52,8 @@ public:
     std::span<const GlVertex> Vertices() const { return vertices; }
     std::span<const std::uint32_t> Indices() const { return indices; }
     std::span<const Call> Calls() const { return calls; }
+    /// Whether the last list drew a picture from a coarser level than it needs, while the finer one is unpacked.
+    bool DrewCoarser() const { return drewCoarser; }
 
 private:
     /// Neighbouring quads, such as the letters of a text, that go into one call together.
@@ -79,6 +81,7 @@ private:
     std::vector<Call> calls;
     std::vector<GlVertex> vertices;
     std::vector<std::uint32_t> indices;
+    bool drewCoarser = false;
 };
 
 } // namespace Platform

@@ -129,10 +129,11 @@ void Device::DrawFrame(std::span<const Pass> passes, const Target& target) {
     DrawPasses(passes, target, Black);
 }
 
-void Device::DrawPasses(std::span<const Pass> passes, const Target& target, Color background) {
+bool Device::DrawPasses(std::span<const Pass> passes, const Target& target, Color background) {
     for (const Pass& pass : passes) {
-        PrepareTextures(pass.list.Batches());
+        PrepareTextures(pass.list);
     }
+    bool whole = true;
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     Clear({0, 0, target.size.x, target.size.y}, background);
@@ -146,8 +147,10 @@ void Device::DrawPasses(std::span<const Pass> passes, const Target& target, Colo
             slot.holds = Paint::NoMask;
         }
         Load(pass.list);
+        whole = whole && !batcher.DrewCoarser();
         MakeCalls(pass.list, Paint::NoMask, target);
     }
+    return whole;
 }
 
 void Device::MakeCalls(const DrawList& list, MaskId shapeOf, const Target& target) {
@@ -251,19 +254,25 @@ void Device::Load(const DrawList& list) {
     fill(GL_ELEMENT_ARRAY_BUFFER, indexBytes, std::as_bytes(batcher.Indices()));
 }
 
-void Device::PrepareTextures(std::span<const DrawList::Batch> batches) {
-    for (const DrawList::Batch& batch : batches) {
-        const TexturePtr& texture = batch.paint.texture;
-        if (!texture || dynamic_cast<const PackedTexture*>(texture.get()) != nullptr) {
-            continue;
-        }
-        Resident& resident = textures[texture.get()];
-        resident.owner = texture;
-        if (auto* renderTexture = dynamic_cast<RenderTexture*>(texture.get())) {
-            PaintPending(*renderTexture, resident);
-        } else if (resident.revision != texture->Revision()) {
-            Upload(*texture, resident);
-        }
+void Device::PrepareTextures(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Prepare(batch.paint.texture);
+    }
+    for (const TexturePtr& texture : list.Prepared()) {
+        Prepare(texture);
+    }
+}
+
+void Device::Prepare(const TexturePtr& texture) {
+    if (!texture || dynamic_cast<const PackedTexture*>(texture.get()) != nullptr) {
+        return;
+    }
+    Resident& resident = textures[texture.get()];
+    resident.owner = texture;
+    if (auto* renderTexture = dynamic_cast<RenderTexture*>(texture.get())) {
+        PaintPending(*renderTexture, resident);
+    } else if (resident.revision != texture->Revision()) {
+        Upload(*texture, resident);
     }
 }
 
@@ -294,9 +303,12 @@ void Device::PaintPending(RenderTexture& texture, Resident& resident) {
     if (sprites.LeavesOut()) {
         return;
     }
-    if (const auto pending = texture.TakePending()) {
-        DrawPasses(pending->passes, TargetOf(*resident.painted), Nothing);
+    if (auto pending = texture.TakePending()) {
+        const bool whole = DrawPasses(pending->passes, TargetOf(*resident.painted), Nothing);
         Blur(*resident.painted, pending->blurOffsets);
+        if (!whole) {
+            texture.PaintAgain(std::move(*pending));
+        }
     }
 }
 

@@ -47,7 +47,8 @@ private:
     static Target TargetOf(const Surface& surface);
 
     void DrawFrame(std::span<const Pass> passes, const Target& target);
-    void DrawPasses(std::span<const Pass> passes, const Target& target, Color background);
+    /// False when a picture was drawn from a coarser level than it needs, while the finer one is unpacked.
+    bool DrawPasses(std::span<const Pass> passes, const Target& target, Color background);
     /// Makes the calls that are that mask's shape, or those that are shown.
     void MakeCalls(const DrawList& list, MaskId shapeOf, const Target& target);
     void Apply(const Batcher::State& state, const Rect& viewport, const Target& target);
@@ -56,7 +57,9 @@ private:
     void Blur(Surface& surface, std::span<const float> offsets);
     void Load(const DrawList& list);
 
-    void PrepareTextures(std::span<const DrawList::Batch> batches);
+    /// Uploads or paints what the list draws, and what it asks to be got ready.
+    void PrepareTextures(const DrawList& list);
+    void Prepare(const TexturePtr& texture);
     void Upload(const Texture& texture, Resident& resident);
     void PaintPending(RenderTexture& texture, Resident& resident);
     GLuint NameOf(const Texture& texture) const;
