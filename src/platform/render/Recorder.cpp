@@ -58,8 +58,11 @@ void Recorder::FindDrawables(bool withCameras) {
         drawables.push_back({drawable->SortingOrder(), -drawable->GetNode().Position().z, drawables.size(), drawable});
     }
     std::ranges::sort(drawables);
-    cameras = walkedCameras;
-    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+    // Kept in order as they are put in, since sorting them stably would take memory each frame.
+    cameras.clear();
+    for (Camera* camera : walkedCameras) {
+        cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
+    }
 }
 
 void Recorder::Walk(bool withCameras) {
