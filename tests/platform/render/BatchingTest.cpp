@@ -4,6 +4,7 @@
 #include "platform/render/PackedTexture.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/gl/ShelfPacker.h"
+#include "platform/render/gl/SpriteCache.h"
 #include "platform/ui/Image.h"
 #include "support/DrawingTest.h"
 
@@ -335,6 +336,30 @@ TEST_F(BatchingTest, UnderALoadANewPictureIsUnpackedBesideItAndTheFirstFrameAfte
     const Bitmap seen = renderer.Screenshot();
     EXPECT_THAT(seen.At(50, 50), IsColor(255, 0, 0));
     EXPECT_THAT(seen.At(150, 50), IsColor(255, 0, 0));
+}
+
+TEST_F(BatchingTest, UnderALoadNoMoreStripsAreDecodedAtOnceThanAFrameDecodesHoweverManyPicturesCome) {
+    const SystemTime clock;
+    FrameLoop realLoop(clock);
+    // Two pictures of eight strips each, which one round beside the load unpacks together.
+    Raster picture(1024, 2048);
+    for (std::size_t index = 0; index < picture.Pixels().size(); ++index) {
+        picture.Pixels()[index] = {.green = 90, .red = static_cast<std::uint8_t>(index * 7 % 251), .alpha = 255};
+    }
+    for (const SpritePtr& sprite : PackedCopies(picture, 2)) {
+        shown.push_back({sprite, {shown.size() * 100.0F, 0, 100, 100}});
+    }
+    SpriteCache::TakeMostDecodingAtOnce();
+    realLoop.SetHurried(true);
+    renderer.Present();
+    EXPECT_EQ(renderer.DrawCalls(), 0);
+
+    realLoop.SetHurried(false);
+    const Bitmap seen = renderer.Screenshot();
+    EXPECT_THAT(seen.At(50, 50), IsColor(seen.At(150, 50).r, 90, 0));
+    const std::size_t most = SpriteCache::TakeMostDecodingAtOnce();
+    EXPECT_GT(most, 1U);
+    EXPECT_LE(most, 4U);
 }
 
 TEST_F(BatchingTest, APictureOfALaterCameraStaysWhileAnEarlierOneBringsInMoreThanIsKeptOutOfSight) {

@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <latch>
 
 namespace Platform {
@@ -29,8 +30,13 @@ constexpr std::int64_t PageTenancyFrames = 4;
 constexpr std::size_t PixelsPerRound = 4 << 20;
 /// Decoded at once, or decoded and not yet uploaded. Each strip is about a megabyte at full size, and its decoder
 /// needs one or two more while it works; a change of scene unpacks the new one beside all that it keeps, so this is
-/// what its peak rises by.
+/// what its peak rises by. What is unpacked in the background, beside a load or finer, is decoded on as many threads,
+/// shared by all its pictures.
 constexpr std::size_t StripsInFlight = 4;
+
+/// Strips being decoded now, and the most at once since it was last asked.
+std::atomic<std::size_t> decoding = 0;
+std::atomic<std::size_t> mostDecoding = 0;
 
 /// Whether it belongs on the shared page.
 bool IsSmall(const PackedTexture& texture) {
@@ -68,6 +74,16 @@ struct SpriteCache::Unpacked {
         : texture(std::move(texture)), index(index), finest(entry.wanted), coarsest(entry.finest) {}
 
     void Decode() try {
+        struct Counted {
+            Counted() {
+                const std::size_t now = ++decoding;
+                for (std::size_t most = mostDecoding; most < now && !mostDecoding.compare_exchange_weak(most, now);) {
+                }
+            }
+            Counted(const Counted&) = delete;
+            Counted& operator=(const Counted&) = delete;
+            ~Counted() { --decoding; }
+        } const counted;
         levels[0] = texture->DecodeStrip(index);
         for (int level = 1; level < coarsest; ++level) {
             levels[level] = Mipmaps::Halve(levels[level - 1]);
@@ -87,6 +103,10 @@ struct SpriteCache::Refinement {
 };
 
 SpriteCache::SpriteCache() : shelves(PageSide) {}
+
+std::size_t SpriteCache::TakeMostDecodingAtOnce() {
+    return mostDecoding.exchange(decoding);
+}
 
 SpriteCache::~SpriteCache() {
     for (const auto& [texture, entry] : entries) {
@@ -229,16 +249,13 @@ void SpriteCache::Refine(Entry& entry) {
         refinement->strips[index].Decode();
         refinement->done.count_down();
     };
-    if (entry.finest == Mipmaps::Levels) {
-        // On all cores, as a frame would unpack it, and not on the worker threads, which the load needs for itself.
-        std::erase_if(unpackers, [](const auto& unpacker) { return unpacker.first->done.try_wait(); });
-        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
-            unpackers.emplace_back(refinement, std::jthread(decode, index));
-        }
-    } else {
-        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
-            FrameLoop::Get().Workers().Add([decode, index] { decode(index); });
-        }
+    // Not on the worker threads, which the load needs for itself, and no more strips at once than a frame unpacks,
+    // however many pictures are under way.
+    if (!unpackers) {
+        unpackers = std::make_unique<WorkerPool>(StripsInFlight);
+    }
+    for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+        unpackers->Add([decode, index] { decode(index); });
     }
     refinements.push_back(std::move(refinement));
 }
