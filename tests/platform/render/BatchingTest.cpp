@@ -1,6 +1,7 @@
 #include "bake/atlas/AtlasPacker.h"
 #include "platform/assets/SpriteSheet.h"
 #include "platform/async/Log.h"
+#include "platform/async/Recycler.h"
 #include "platform/render/PackedTexture.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/gl/ShelfPacker.h"
@@ -8,6 +9,9 @@
 #include "platform/ui/Image.h"
 #include "support/DrawingTest.h"
 
+#include <unistd.h>
+
+#include <fstream>
 #include <numbers>
 #include <random>
 #include <thread>
@@ -360,6 +364,38 @@ TEST_F(BatchingTest, UnderALoadNoMoreStripsAreDecodedAtOnceThanAFrameDecodesHowe
     const std::size_t most = SpriteCache::TakeMostDecodingAtOnce();
     EXPECT_GT(most, 1U);
     EXPECT_LE(most, 4U);
+}
+
+/// What the process holds in memory, from the system's count of its pages.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    status >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST_F(BatchingTest, BeforeAPictureOfItsOwnIsUnpackedTheHeapGivesBackWhatTheSceneBeforeFreed) {
+    if (!Detail::Recycler::Recycles()) {
+        GTEST_SKIP() << "The heap here is the address checker's, which keeps what is freed for a while";
+    }
+    // The driver's own memory for drawing a picture comes with the first one.
+    const Raster picture(640, 1280, {.green = 200, .alpha = 255});
+    shown = {{Packed(picture), {0, 0, 100, 100}}};
+    renderer.Screenshot();
+    // What a scene that has gone leaves behind: 24 MB of small blocks, freed but for the last, below which the heap
+    // cannot shrink by itself.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int index = 0; index < 6000; ++index) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(4000));
+        std::fill_n(blocks.back().get(), 4000, 'x');
+    }
+    blocks.erase(blocks.begin(), blocks.end() - 1);
+    const double before = ResidentMegabytes();
+
+    shown = {{Packed(picture), {0, 0, 100, 100}}};
+    EXPECT_THAT(renderer.Screenshot().At(50, 50), IsColor(0, 200, 0));
+    EXPECT_LT(ResidentMegabytes(), before - 12);
 }
 
 TEST_F(BatchingTest, APictureOfALaterCameraStaysWhileAnEarlierOneBringsInMoreThanIsKeptOutOfSight) {

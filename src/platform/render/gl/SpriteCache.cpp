@@ -167,8 +167,14 @@ void SpriteCache::Load() {
     if (queue.empty()) {
         return;
     }
-    TrimOwnTextures();
+    const bool dropped = TrimOwnTextures();
     const std::vector<Entry*> wanted = TakeWanted();
+    // The driver keeps its copies in the heap, but each in pages of its own, as are the strips: the pages that were
+    // freed in the pools, by what was dropped or by the scene that went, would otherwise stay with the process while
+    // the new pictures are unpacked beside them.
+    if (dropped || std::ranges::any_of(wanted, [](const Entry* entry) { return !IsSmall(*entry->source.lock()); })) {
+        malloc_trim(0);
+    }
     // Strip by strip, in order, and each is uploaded as soon as it is decoded, so that only a few are ever held.
     std::vector<std::pair<Entry*, Unpacked>> strips;
     for (Entry* entry : wanted) {
@@ -404,7 +410,7 @@ std::optional<glm::ivec2> SpriteCache::MakeRoomOnPage(glm::ivec2 size) {
     return corner;
 }
 
-void SpriteCache::TrimOwnTextures() {
+bool SpriteCache::TrimOwnTextures() {
     // What comes in takes the room of what is not being drawn, as when one scene gives way to another. A scene may come
     // in through several cameras, so what those before in this frame brought in counts too.
     std::size_t incoming = broughtIn;
@@ -429,11 +435,7 @@ void SpriteCache::TrimOwnTextures() {
     while (spareBytes() > room && DropOldest(isSpare, 0)) {
         dropped = true;
     }
-    // The driver keeps its copies in the heap, whose freed pages would otherwise stay with the process while the new
-    // pictures are unpacked beside them.
-    if (dropped) {
-        malloc_trim(0);
-    }
+    return dropped;
 }
 
 bool SpriteCache::DropOldest(bool (*holds)(const Entry&), std::int64_t restingFrames) {

@@ -115,7 +115,8 @@ private:
     void Finish(Storing& storing);
     void Upload(Entry& entry, int level, const Storing& storing, const Bitmap& strip, bool small);
     std::optional<glm::ivec2> MakeRoomOnPage(glm::ivec2 size);
-    void TrimOwnTextures();
+    /// Whether it dropped any.
+    bool TrimOwnTextures();
     /// Drops the entry not drawn for longest that `holds` what is needed, unless it was drawn in this frame or in the
     /// last `restingFrames` of the frame loop; false when there is none such.
     bool DropOldest(bool (*holds)(const Entry&), std::int64_t restingFrames);
