@@ -276,6 +276,39 @@ TEST_F(BatchingTest, APictureUnpackedAheadLooksAsOneUnpackedWhenDrawnAndIsLetGo)
     }
 }
 
+TEST_F(BatchingTest, APictureLetGoWhileItIsUnpackedAheadKeepsNothingOnceThatEndsUnlessItIsWantedAgain) {
+    // Of many strips, which one worker thread unpacks one after another for long enough to be let go meanwhile.
+    Raster noise(2048, 2048);
+    std::minstd_rand random(7);
+    for (Bake::Art::Pixel& pixel : noise.Pixels()) {
+        pixel = {.blue = static_cast<std::uint8_t>(random()), .green = 40, .red = 90, .alpha = 255};
+    }
+    enum class Then { Nothing, AskedAgain, Taken };
+    for (const Then then : {Then::Nothing, Then::AskedAgain, Then::Taken}) {
+        const auto texture = std::dynamic_pointer_cast<const PackedTexture>(Packed(noise)->GetTexture());
+        PackedTexture::UnpackAhead(texture);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(texture->IsUnpackingAhead());
+        texture->DropUnpacked();
+        EXPECT_FALSE(texture->IsUnpackedAhead());
+
+        if (then == Then::Taken) {
+            EXPECT_EQ(texture->TakeUnpacked().size(), texture->StripCount());
+            continue;
+        }
+        if (then == Then::AskedAgain) {
+            PackedTexture::UnpackAhead(texture);
+        }
+        for (int tries = 0; texture->IsUnpackingAhead() && tries < 1000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_FALSE(texture->IsUnpackingAhead());
+        const bool wanted = then == Then::AskedAgain;
+        EXPECT_EQ(texture->IsUnpackedAhead(), wanted);
+        EXPECT_EQ(texture->TakeUnpacked().size(), wanted ? texture->StripCount() : 0);
+    }
+}
+
 TEST_F(BatchingTest, PicturesShownInTurnFromFrameToFrameKeepTheirCopiesWhenThePageIsFull) {
     // Each set alone nearly fills the shared page.
     std::array<std::vector<Shown>, 2> sets;
