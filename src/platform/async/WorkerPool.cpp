@@ -2,9 +2,10 @@
 
 namespace Platform {
 
-WorkerPool::WorkerPool() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
-    for (unsigned i = 0; i < count; ++i) {
+WorkerPool::WorkerPool() : WorkerPool(std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U)) {}
+
+WorkerPool::WorkerPool(unsigned count) {
+    for (unsigned i = 0; i < std::max(count, 1U); ++i) {
         threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
 }

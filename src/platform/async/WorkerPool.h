@@ -15,6 +15,7 @@ namespace Platform {
 class WorkerPool {
 public:
     WorkerPool();
+    explicit WorkerPool(unsigned count);
 
     void Add(std::function<void()> job);
 

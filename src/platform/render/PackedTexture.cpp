@@ -110,7 +110,16 @@ bool PackedTexture::BeginAhead() const {
 
 bool PackedTexture::QueueAhead() const {
     const std::scoped_lock lock(aheadMutex);
-    if (ahead != Ahead::None || copies.load(std::memory_order_relaxed) != 0) {
+    if (copies.load(std::memory_order_relaxed) != 0) {
+        return false;
+    }
+    if (ahead == Ahead::Abandoned) {
+        // Wanted again before it ends, so what it makes is kept after all.
+        ahead = Ahead::Running;
+        holdsAhead = true;
+        return false;
+    }
+    if (ahead != Ahead::None) {
         return false;
     }
     ahead = Ahead::Queued;
@@ -157,15 +166,17 @@ void PackedTexture::RunAhead(std::vector<std::shared_ptr<const PackedTexture>> t
     for (std::size_t picture = 0; picture < textures.size(); ++picture) {
         const PackedTexture& texture = *textures[picture];
         const std::scoped_lock lock(texture.aheadMutex);
-        texture.unpacked = failed[picture] ? Levels() : std::move(levels[picture]);
-        texture.ahead = Ahead::Done;
+        const bool wanted = texture.ahead == Ahead::Running && !failed[picture];
+        texture.unpacked = wanted ? std::move(levels[picture]) : Levels();
+        texture.ahead = texture.ahead == Ahead::Running ? Ahead::Done : Ahead::None;
+        levels[picture].clear();
         texture.aheadDone.notify_all();
     }
 }
 
 bool PackedTexture::IsUnpackingAhead() const {
     const std::scoped_lock lock(aheadMutex);
-    return ahead == Ahead::Queued || ahead == Ahead::Running;
+    return ahead == Ahead::Queued || ahead == Ahead::Running || ahead == Ahead::Abandoned;
 }
 
 Task<> PackedTexture::AwaitUnpacked(std::vector<std::shared_ptr<const PackedTexture>> textures) {
@@ -180,15 +191,16 @@ Task<> PackedTexture::AwaitUnpacked(std::vector<std::shared_ptr<const PackedText
 
 void PackedTexture::DropUnpacked() const {
     const std::scoped_lock lock(aheadMutex);
-    if (ahead != Ahead::Running) {
-        ahead = Ahead::None;
-        holdsAhead = false;
-        unpacked.clear();
-    }
+    ahead = ahead == Ahead::Running || ahead == Ahead::Abandoned ? Ahead::Abandoned : Ahead::None;
+    holdsAhead = false;
+    unpacked.clear();
 }
 
 PackedTexture::Levels PackedTexture::TakeUnpacked() const {
     std::unique_lock lock(aheadMutex);
+    if (ahead == Ahead::Abandoned) {
+        ahead = Ahead::Running;
+    }
     aheadDone.wait(lock, [this] { return ahead != Ahead::Running; });
     // One that is queued now finds nothing to do.
     ahead = Ahead::None;

@@ -60,7 +60,8 @@ public:
     static Task<> AwaitUnpacked(std::vector<std::shared_ptr<const PackedTexture>> textures);
     /// The devices count the copies that they hold of it; nothing is unpacked ahead while one does.
     void CountCopies(int change) const { copies.fetch_add(change, std::memory_order_relaxed); }
-    /// Lets go of what was unpacked ahead, or of the plan to, unless that is under way.
+    /// Lets go of what was unpacked ahead, or of the plan to. What is under way is let go of as it ends, unless it is
+    /// asked for again meanwhile.
     void DropUnpacked() const;
     /// Whether a worker thread has yet to finish it.
     bool IsUnpackingAhead() const;
@@ -77,7 +78,8 @@ private:
 
     PackedTexture(glm::ivec2 size, std::vector<Strip> taken, std::shared_ptr<const FileDescriptor> file);
 
-    enum class Ahead { None, Queued, Running, Done };
+    /// Abandoned is under way, and nobody wants it any more.
+    enum class Ahead { None, Queued, Running, Abandoned, Done };
 
     /// Whether it is now to be unpacked ahead: it is not already, and no device holds a copy.
     bool QueueAhead() const;

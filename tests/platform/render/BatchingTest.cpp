@@ -1,12 +1,17 @@
 #include "bake/atlas/AtlasPacker.h"
 #include "platform/assets/SpriteSheet.h"
 #include "platform/async/Log.h"
+#include "platform/async/Recycler.h"
 #include "platform/render/PackedTexture.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/gl/ShelfPacker.h"
+#include "platform/render/gl/SpriteCache.h"
 #include "platform/ui/Image.h"
 #include "support/DrawingTest.h"
 
+#include <unistd.h>
+
+#include <fstream>
 #include <numbers>
 #include <random>
 #include <thread>
@@ -271,6 +276,39 @@ TEST_F(BatchingTest, APictureUnpackedAheadLooksAsOneUnpackedWhenDrawnAndIsLetGo)
     }
 }
 
+TEST_F(BatchingTest, APictureLetGoWhileItIsUnpackedAheadKeepsNothingOnceThatEndsUnlessItIsWantedAgain) {
+    // Of many strips, which one worker thread unpacks one after another for long enough to be let go meanwhile.
+    Raster noise(2048, 2048);
+    std::minstd_rand random(7);
+    for (Bake::Art::Pixel& pixel : noise.Pixels()) {
+        pixel = {.blue = static_cast<std::uint8_t>(random()), .green = 40, .red = 90, .alpha = 255};
+    }
+    enum class Then { Nothing, AskedAgain, Taken };
+    for (const Then then : {Then::Nothing, Then::AskedAgain, Then::Taken}) {
+        const auto texture = std::dynamic_pointer_cast<const PackedTexture>(Packed(noise)->GetTexture());
+        PackedTexture::UnpackAhead(texture);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(texture->IsUnpackingAhead());
+        texture->DropUnpacked();
+        EXPECT_FALSE(texture->IsUnpackedAhead());
+
+        if (then == Then::Taken) {
+            EXPECT_EQ(texture->TakeUnpacked().size(), texture->StripCount());
+            continue;
+        }
+        if (then == Then::AskedAgain) {
+            PackedTexture::UnpackAhead(texture);
+        }
+        for (int tries = 0; texture->IsUnpackingAhead() && tries < 1000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_FALSE(texture->IsUnpackingAhead());
+        const bool wanted = then == Then::AskedAgain;
+        EXPECT_EQ(texture->IsUnpackedAhead(), wanted);
+        EXPECT_EQ(texture->TakeUnpacked().size(), wanted ? texture->StripCount() : 0);
+    }
+}
+
 TEST_F(BatchingTest, PicturesShownInTurnFromFrameToFrameKeepTheirCopiesWhenThePageIsFull) {
     // Each set alone nearly fills the shared page.
     std::array<std::vector<Shown>, 2> sets;
@@ -335,6 +373,62 @@ TEST_F(BatchingTest, UnderALoadANewPictureIsUnpackedBesideItAndTheFirstFrameAfte
     const Bitmap seen = renderer.Screenshot();
     EXPECT_THAT(seen.At(50, 50), IsColor(255, 0, 0));
     EXPECT_THAT(seen.At(150, 50), IsColor(255, 0, 0));
+}
+
+TEST_F(BatchingTest, UnderALoadNoMoreStripsAreDecodedAtOnceThanAFrameDecodesHoweverManyPicturesCome) {
+    const SystemTime clock;
+    FrameLoop realLoop(clock);
+    // Two pictures of eight strips each, which one round beside the load unpacks together.
+    Raster picture(1024, 2048);
+    for (std::size_t index = 0; index < picture.Pixels().size(); ++index) {
+        picture.Pixels()[index] = {.green = 90, .red = static_cast<std::uint8_t>(index * 7 % 251), .alpha = 255};
+    }
+    for (const SpritePtr& sprite : PackedCopies(picture, 2)) {
+        shown.push_back({sprite, {shown.size() * 100.0F, 0, 100, 100}});
+    }
+    SpriteCache::TakeMostDecodingAtOnce();
+    realLoop.SetHurried(true);
+    renderer.Present();
+    EXPECT_EQ(renderer.DrawCalls(), 0);
+
+    realLoop.SetHurried(false);
+    const Bitmap seen = renderer.Screenshot();
+    EXPECT_THAT(seen.At(50, 50), IsColor(seen.At(150, 50).r, 90, 0));
+    const std::size_t most = SpriteCache::TakeMostDecodingAtOnce();
+    EXPECT_GT(most, 1U);
+    EXPECT_LE(most, 4U);
+}
+
+/// What the process holds in memory, from the system's count of its pages.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    status >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST_F(BatchingTest, BeforeAPictureOfItsOwnIsUnpackedTheHeapGivesBackWhatTheSceneBeforeFreed) {
+    if (!Detail::Recycler::Recycles()) {
+        GTEST_SKIP() << "The heap here is the address checker's, which keeps what is freed for a while";
+    }
+    // The driver's own memory for drawing a picture comes with the first one.
+    const Raster picture(640, 1280, {.green = 200, .alpha = 255});
+    shown = {{Packed(picture), {0, 0, 100, 100}}};
+    renderer.Screenshot();
+    // What a scene that has gone leaves behind: 24 MB of small blocks, freed but for the last, below which the heap
+    // cannot shrink by itself.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int index = 0; index < 6000; ++index) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(4000));
+        std::fill_n(blocks.back().get(), 4000, 'x');
+    }
+    blocks.erase(blocks.begin(), blocks.end() - 1);
+    const double before = ResidentMegabytes();
+
+    shown = {{Packed(picture), {0, 0, 100, 100}}};
+    EXPECT_THAT(renderer.Screenshot().At(50, 50), IsColor(0, 200, 0));
+    EXPECT_LT(ResidentMegabytes(), before - 12);
 }
 
 TEST_F(BatchingTest, APictureOfALaterCameraStaysWhileAnEarlierOneBringsInMoreThanIsKeptOutOfSight) {

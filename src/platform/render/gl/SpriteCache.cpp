@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <latch>
 
 namespace Platform {
@@ -29,8 +30,13 @@ constexpr std::int64_t PageTenancyFrames = 4;
 constexpr std::size_t PixelsPerRound = 4 << 20;
 /// Decoded at once, or decoded and not yet uploaded. Each strip is about a megabyte at full size, and its decoder
 /// needs one or two more while it works; a change of scene unpacks the new one beside all that it keeps, so this is
-/// what its peak rises by.
+/// what its peak rises by. What is unpacked in the background, beside a load or finer, is decoded on as many threads,
+/// shared by all its pictures.
 constexpr std::size_t StripsInFlight = 4;
+
+/// Strips being decoded now, and the most at once since it was last asked.
+std::atomic<std::size_t> decoding = 0;
+std::atomic<std::size_t> mostDecoding = 0;
 
 /// Whether it belongs on the shared page.
 bool IsSmall(const PackedTexture& texture) {
@@ -68,6 +74,16 @@ struct SpriteCache::Unpacked {
         : texture(std::move(texture)), index(index), finest(entry.wanted), coarsest(entry.finest) {}
 
     void Decode() try {
+        struct Counted {
+            Counted() {
+                const std::size_t now = ++decoding;
+                for (std::size_t most = mostDecoding; most < now && !mostDecoding.compare_exchange_weak(most, now);) {
+                }
+            }
+            Counted(const Counted&) = delete;
+            Counted& operator=(const Counted&) = delete;
+            ~Counted() { --decoding; }
+        } const counted;
         levels[0] = texture->DecodeStrip(index);
         for (int level = 1; level < coarsest; ++level) {
             levels[level] = Mipmaps::Halve(levels[level - 1]);
@@ -87,6 +103,10 @@ struct SpriteCache::Refinement {
 };
 
 SpriteCache::SpriteCache() : shelves(PageSide) {}
+
+std::size_t SpriteCache::TakeMostDecodingAtOnce() {
+    return mostDecoding.exchange(decoding);
+}
 
 SpriteCache::~SpriteCache() {
     for (const auto& [texture, entry] : entries) {
@@ -147,8 +167,14 @@ void SpriteCache::Load() {
     if (queue.empty()) {
         return;
     }
-    TrimOwnTextures();
+    const bool dropped = TrimOwnTextures();
     const std::vector<Entry*> wanted = TakeWanted();
+    // The driver keeps its copies in the heap, but each in pages of its own, as are the strips: the pages that were
+    // freed in the pools, by what was dropped or by the scene that went, would otherwise stay with the process while
+    // the new pictures are unpacked beside them.
+    if (dropped || std::ranges::any_of(wanted, [](const Entry* entry) { return !IsSmall(*entry->source.lock()); })) {
+        malloc_trim(0);
+    }
     // Strip by strip, in order, and each is uploaded as soon as it is decoded, so that only a few are ever held.
     std::vector<std::pair<Entry*, Unpacked>> strips;
     for (Entry* entry : wanted) {
@@ -229,16 +255,13 @@ void SpriteCache::Refine(Entry& entry) {
         refinement->strips[index].Decode();
         refinement->done.count_down();
     };
-    if (entry.finest == Mipmaps::Levels) {
-        // On all cores, as a frame would unpack it, and not on the worker threads, which the load needs for itself.
-        std::erase_if(unpackers, [](const auto& unpacker) { return unpacker.first->done.try_wait(); });
-        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
-            unpackers.emplace_back(refinement, std::jthread(decode, index));
-        }
-    } else {
-        for (std::size_t index = 0; index < texture->StripCount(); ++index) {
-            FrameLoop::Get().Workers().Add([decode, index] { decode(index); });
-        }
+    // Not on the worker threads, which the load needs for itself, and no more strips at once than a frame unpacks,
+    // however many pictures are under way.
+    if (!unpackers) {
+        unpackers = std::make_unique<WorkerPool>(StripsInFlight);
+    }
+    for (std::size_t index = 0; index < texture->StripCount(); ++index) {
+        unpackers->Add([decode, index] { decode(index); });
     }
     refinements.push_back(std::move(refinement));
 }
@@ -387,7 +410,7 @@ std::optional<glm::ivec2> SpriteCache::MakeRoomOnPage(glm::ivec2 size) {
     return corner;
 }
 
-void SpriteCache::TrimOwnTextures() {
+bool SpriteCache::TrimOwnTextures() {
     // What comes in takes the room of what is not being drawn, as when one scene gives way to another. A scene may come
     // in through several cameras, so what those before in this frame brought in counts too.
     std::size_t incoming = broughtIn;
@@ -412,11 +435,7 @@ void SpriteCache::TrimOwnTextures() {
     while (spareBytes() > room && DropOldest(isSpare, 0)) {
         dropped = true;
     }
-    // The driver keeps its copies in the heap, whose freed pages would otherwise stay with the process while the new
-    // pictures are unpacked beside them.
-    if (dropped) {
-        malloc_trim(0);
-    }
+    return dropped;
 }
 
 bool SpriteCache::DropOldest(bool (*holds)(const Entry&), std::int64_t restingFrames) {

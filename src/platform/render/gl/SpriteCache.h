@@ -7,11 +7,13 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 
 namespace Platform {
+
+class WorkerPool;
 
 /// The device's copies of packed textures. Each is unpacked when it is first drawn, at the sizes that are needed,
 /// unless it was unpacked ahead; the small ones share a page, so that they can be drawn together. Those not drawn for
@@ -76,6 +78,9 @@ public:
     /// Whether this frame may leave out pictures that are not unpacked yet, as it does under the loading panel.
     bool LeavesOut() const { return loading; }
 
+    /// The most strips that any cache has had decoding at once since this was last asked.
+    static std::size_t TakeMostDecodingAtOnce();
+
 private:
     struct Unpacked;
     struct Refinement;
@@ -110,7 +115,8 @@ private:
     void Finish(Storing& storing);
     void Upload(Entry& entry, int level, const Storing& storing, const Bitmap& strip, bool small);
     std::optional<glm::ivec2> MakeRoomOnPage(glm::ivec2 size);
-    void TrimOwnTextures();
+    /// Whether it dropped any.
+    bool TrimOwnTextures();
     /// Drops the entry not drawn for longest that `holds` what is needed, unless it was drawn in this frame or in the
     /// last `restingFrames` of the frame loop; false when there is none such.
     bool DropOldest(bool (*holds)(const Entry&), std::int64_t restingFrames);
@@ -125,8 +131,8 @@ private:
     std::unordered_map<const PackedTexture*, Entry> entries;
     std::vector<Entry*> queue;
     std::vector<std::shared_ptr<Refinement>> refinements;
-    /// The threads that unpack pictures for the first time beside a load, with what each works on.
-    std::vector<std::pair<std::shared_ptr<Refinement>, std::jthread>> unpackers;
+    /// Made for the first picture that is unpacked in the background: beside a load, or finer while it is shown.
+    std::unique_ptr<WorkerPool> unpackers;
     std::int64_t frame = 0;
     std::int64_t loopFrame = 0;
     /// The bytes of own textures that the cameras drawn so far in this frame asked to be unpacked.
