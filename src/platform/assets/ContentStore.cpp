@@ -60,6 +60,27 @@ Bundle ContentStore::ReadNow(std::string_view key, std::string_view type) const 
     return bundles.Reader(*entry)();
 }
 
+void ContentStore::ReadAhead(const std::string& key, std::string_view type) {
+    const CatalogueEntry* entry = GetCatalogue().Find(key, type);
+    std::pair<std::string, std::string> address(key, type);
+    if (entry == nullptr || !bundles.IsPresent(*entry) || readAhead.contains(address)) {
+        return;
+    }
+    auto job = std::make_shared<std::packaged_task<Bundle()>>(bundles.Reader(*entry));
+    readAhead.emplace(std::move(address), job->get_future());
+    FrameLoop::Get().Workers().Add([job] { (*job)(); });
+}
+
+Bundle ContentStore::TakeReadNow(const std::string& key, std::string_view type) {
+    const auto ahead = readAhead.find({key, std::string(type)});
+    if (ahead == readAhead.end()) {
+        return ReadNow(key, type);
+    }
+    std::future<Bundle> read = std::move(ahead->second);
+    readAhead.erase(ahead);
+    return read.get();
+}
+
 Task<> ContentStore::LoadScene(std::string key) {
     const std::shared_ptr<Node> layout = co_await Load<Node>(key);
     if (!layout) {
@@ -121,15 +142,17 @@ Task<AssetHandle> ContentStore::LoadAtlas(CatalogueEntry entry) {
 }
 
 Task<AssetHandle> ContentStore::LoadDescribed(CatalogueEntry entry, const AssetKind* kind) {
-    const auto bundle =
-        co_await RunInBackground([read = bundles.Reader(entry)] { return std::make_shared<Bundle>(read()); });
-    co_return co_await ReadWithReferences(entry.key, [bundle, kind](ReadContext& context) -> AssetHandle {
+    auto bundle = co_await RunInBackground([read = bundles.Reader(entry)] { return std::make_shared<Bundle>(read()); });
+    AssetHandle asset = co_await ReadWithReferences(entry.key, [bundle, kind](ReadContext& context) -> AssetHandle {
         if (kind->type == AssetType::Template) {
             return ReadTemplate(bundle->header, context);
         }
         const DataRegistry::DataClass& dataClass = DataRegistry::ClassOf(bundle->header, context);
         return dataClass.kind == kind ? dataClass.read(bundle->header.at("value"), context) : nullptr;
     });
+    // The description of a screen is a tree of many small pieces, which a worker frees as cheaply as it made them.
+    FrameLoop::Get().Workers().Add([bundle = std::move(bundle)] {});
+    co_return asset;
 }
 
 Task<AssetHandle> ContentStore::ReadWithReferences(std::string key, Read read) {
@@ -147,7 +170,7 @@ Task<AssetHandle> ContentStore::ReadWithReferences(std::string key, Read read) {
 }
 
 AssetHandle ContentStore::LoadDataNow(const std::string& key, const AssetKind& kind) {
-    const Bundle bundle = ReadNow(key, kind.type);
+    const Bundle bundle = TakeReadNow(key, kind.type);
     LoadedReferences references(*this, LoadedReferences::Decoding::AtOnce);
     Container helpers;
     helpers.BindInstance<IContentReferences>(references);
