@@ -63,7 +63,8 @@ Bundle ContentStore::ReadNow(std::string_view key, std::string_view type) const 
 void ContentStore::ReadAhead(const std::string& key, std::string_view type) {
     const CatalogueEntry* entry = GetCatalogue().Find(key, type);
     std::pair<std::string, std::string> address(key, type);
-    if (entry == nullptr || !bundles.IsPresent(*entry) || readAhead.contains(address)) {
+    // A download may replace what was read of one that is not built in.
+    if (entry == nullptr || entry->IsRemote() || readAhead.contains(address)) {
         return;
     }
     auto job = std::make_shared<std::packaged_task<Bundle()>>(bundles.Reader(*entry));
@@ -71,14 +72,32 @@ void ContentStore::ReadAhead(const std::string& key, std::string_view type) {
     FrameLoop::Get().Workers().Add([job] { (*job)(); });
 }
 
-Bundle ContentStore::TakeReadNow(const std::string& key, std::string_view type) {
+std::optional<std::future<Bundle>> ContentStore::TakeReadAhead(const std::string& key, std::string_view type) {
     const auto ahead = readAhead.find({key, std::string(type)});
     if (ahead == readAhead.end()) {
-        return ReadNow(key, type);
+        return std::nullopt;
     }
-    std::future<Bundle> read = std::move(ahead->second);
+    std::future<Bundle> reading = std::move(ahead->second);
     readAhead.erase(ahead);
-    return read.get();
+    return reading;
+}
+
+Bundle ContentStore::TakeReadNow(const std::string& key, std::string_view type) {
+    std::optional<std::future<Bundle>> reading = TakeReadAhead(key, type);
+    return reading ? reading->get() : ReadNow(key, type);
+}
+
+Task<std::shared_ptr<Bundle>> ContentStore::ReadInBackground(CatalogueEntry entry) {
+    std::optional<std::future<Bundle>> reading = TakeReadAhead(entry.key, entry.type);
+    if (!reading) {
+        co_return co_await RunInBackground([read = bundles.Reader(entry)] { return std::make_shared<Bundle>(read()); });
+    }
+    // It ends as RunInBackground does: in a later frame, and on a virtual clock always in the next one.
+    do {
+        co_await NextFrame();
+    } while (!FrameLoop::Get().GetTimeSource().IsVirtual() &&
+             reading->wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    co_return std::make_shared<Bundle>(reading->get());
 }
 
 Task<> ContentStore::LoadScene(std::string key) {
@@ -142,7 +161,7 @@ Task<AssetHandle> ContentStore::LoadAtlas(CatalogueEntry entry) {
 }
 
 Task<AssetHandle> ContentStore::LoadDescribed(CatalogueEntry entry, const AssetKind* kind) {
-    auto bundle = co_await RunInBackground([read = bundles.Reader(entry)] { return std::make_shared<Bundle>(read()); });
+    auto bundle = co_await ReadInBackground(entry);
     AssetHandle asset = co_await ReadWithReferences(entry.key, [bundle, kind](ReadContext& context) -> AssetHandle {
         if (kind->type == AssetType::Template) {
             return ReadTemplate(bundle->header, context);

@@ -6,6 +6,7 @@
 #include "platform/async/Ambient.h"
 
 #include <future>
+#include <optional>
 #include <set>
 
 namespace Platform {
@@ -46,8 +47,8 @@ public:
         return std::static_pointer_cast<T>(LoadDataNow(key, KindOf<T>));
     }
 
-    /// Starts reading a built-in asset of class `T` on a worker, for a LoadNow of it that is to come: that takes what
-    /// was read, waiting for it if need be. Does nothing for an asset that is not on the device.
+    /// Starts reading a built-in asset of class `T` on a worker, for a load of it that is to come, so that the load
+    /// takes what was read, waiting for it if need be. Does nothing for an asset that is not built in.
     template <class T>
     void ReadAhead(const std::string& key) {
         ReadAhead(key, KindOf<T>.type);
@@ -73,8 +74,12 @@ private:
     Task<AssetHandle> LoadDescribed(CatalogueEntry entry, const AssetKind* kind);
     Task<AssetHandle> ReadWithReferences(std::string key, Read read);
     AssetHandle LoadDataNow(const std::string& key, const AssetKind& kind);
+    /// The reading that ReadAhead began of it, if any.
+    std::optional<std::future<Bundle>> TakeReadAhead(const std::string& key, std::string_view type);
     /// What ReadAhead read of it, or else a reading here and now.
     Bundle TakeReadNow(const std::string& key, std::string_view type);
+    /// What ReadAhead read of it, or else a reading on a worker.
+    Task<std::shared_ptr<Bundle>> ReadInBackground(CatalogueEntry entry);
     std::vector<Task<>> RequestAtlases(const std::set<std::string>& names);
     bool IsAtlasPresent(const std::string& name) const;
     void OnDownloaded(const CatalogueEntry& entry);

@@ -159,10 +159,15 @@ TEST_F(AssetLoaderTest, DataComesWithWhatItRefersToButDownloadsNoAtlas) {
     EXPECT_TRUE(book->cover->IsLoaded());
 }
 
-TEST_F(AssetLoaderTest, DataReadAheadIsReadOnceAndWhatIsNotThereStillFailsWhenAskedFor) {
+TEST_F(AssetLoaderTest, WhatIsReadAheadLoadsAsItWouldAndWhatIsNotThereStillFailsWhenAskedFor) {
     store->ReadAhead<SampleNote>("Note");
+    store->ReadAhead<Node>("Room");
     store->ReadAhead<SampleNote>("Nothing");
     store->ReadAhead<SampleNote>("Sequel");
+    for (int reading = 0; reading < 2; ++reading) {
+        const auto room = Await(Assets().LoadPrefab("Room"));
+        EXPECT_EQ(room->Require<SamplePicture>().sprite->Name(), "Vase");
+    }
     for (int reading = 0; reading < 2; ++reading) {
         const auto note = store->LoadNow<SampleNote>("Note");
         EXPECT_EQ(note->page->text, "Once upon a time");
