@@ -63,12 +63,11 @@ Bundle ContentStore::ReadNow(std::string_view key, std::string_view type) const 
 void ContentStore::ReadAhead(const std::string& key, std::string_view type) {
     const CatalogueEntry* entry = GetCatalogue().Find(key, type);
     std::pair<std::string, std::string> address(key, type);
-    // A download may replace what was read of one that is not built in.
-    if (entry == nullptr || entry->IsRemote() || readAhead.contains(address)) {
+    if (entry == nullptr || !bundles.IsPresent(*entry) || readAhead.contains(address)) {
         return;
     }
     auto job = std::make_shared<std::packaged_task<Bundle()>>(bundles.Reader(*entry));
-    readAhead.emplace(std::move(address), job->get_future());
+    readAhead.emplace(std::move(address), ReadingAhead{entry->hash, job->get_future()});
     FrameLoop::Get().Workers().Add([job] { (*job)(); });
 }
 
@@ -77,9 +76,14 @@ std::optional<std::future<Bundle>> ContentStore::TakeReadAhead(const std::string
     if (ahead == readAhead.end()) {
         return std::nullopt;
     }
-    std::future<Bundle> reading = std::move(ahead->second);
+    ReadingAhead reading = std::move(ahead->second);
     readAhead.erase(ahead);
-    return reading;
+    // A download may have replaced the one that was read.
+    const CatalogueEntry* entry = GetCatalogue().Find(key, type);
+    if (entry == nullptr || entry->hash != reading.hash) {
+        return std::nullopt;
+    }
+    return std::move(reading.bundle);
 }
 
 Bundle ContentStore::TakeReadNow(const std::string& key, std::string_view type) {

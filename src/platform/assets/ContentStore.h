@@ -48,7 +48,8 @@ public:
     }
 
     /// Starts reading a built-in asset of class `T` on a worker, for a load of it that is to come, so that the load
-    /// takes what was read, waiting for it if need be. Does nothing for an asset that is not built in.
+    /// takes what was read, waiting for it if need be, unless a download has replaced it meanwhile. Does nothing for an
+    /// asset that is not on the device.
     template <class T>
     void ReadAhead(const std::string& key) {
         ReadAhead(key, KindOf<T>.type);
@@ -89,7 +90,13 @@ private:
     std::map<std::pair<std::string, const AssetKind*>, Slot> slots;
     /// Atlases that loaded assets refer to and that are still to be downloaded.
     std::set<std::string> awaitedAtlases;
-    std::map<std::pair<std::string, std::string>, std::future<Bundle>> readAhead;
+    struct ReadingAhead {
+        /// That of the bundle being read.
+        std::string hash;
+        std::future<Bundle> bundle;
+    };
+
+    std::map<std::pair<std::string, std::string>, ReadingAhead> readAhead;
 };
 
 } // namespace Platform

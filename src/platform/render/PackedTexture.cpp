@@ -91,6 +91,11 @@ void PackedTexture::UnpackAhead(std::span<const std::shared_ptr<const PackedText
         RunAhead(std::move(alive), spread);
     };
     if (spread == Spread::OneAtATime) {
+        // The largest first, so that the last to be ready is not one begun late.
+        std::ranges::sort(queued, std::ranges::greater(), [](const std::weak_ptr<const PackedTexture>& each) {
+            const auto texture = each.lock();
+            return texture ? std::int64_t{texture->Width()} * texture->Height() : 0;
+        });
         for (auto& each : queued) {
             QueueStrips(std::move(each));
         }
