@@ -173,8 +173,6 @@ Task<AssetHandle> ContentStore::LoadDescribed(CatalogueEntry entry, const AssetK
         const DataRegistry::DataClass& dataClass = DataRegistry::ClassOf(bundle->header, context);
         return dataClass.kind == kind ? dataClass.read(bundle->header.at("value"), context) : nullptr;
     });
-    // The description of a screen is a tree of many small pieces, which a worker frees as cheaply as it made them.
-    FrameLoop::Get().Workers().Add([bundle = std::move(bundle)] {});
     co_return asset;
 }
 

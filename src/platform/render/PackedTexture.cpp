@@ -91,70 +91,12 @@ void PackedTexture::UnpackAhead(std::span<const std::shared_ptr<const PackedText
         RunAhead(std::move(alive), spread);
     };
     if (spread == Spread::OneAtATime) {
-        // The largest first, so that the last to be ready is not one begun late.
-        std::ranges::sort(queued, std::ranges::greater(), [](const std::weak_ptr<const PackedTexture>& each) {
-            const auto texture = each.lock();
-            return texture ? std::int64_t{texture->Width()} * texture->Height() : 0;
-        });
         for (auto& each : queued) {
-            QueueStrips(std::move(each));
+            FrameLoop::Get().Workers().Add([run, weak = std::move(each)] { run({weak}); });
         }
     } else if (!queued.empty()) {
         FrameLoop::Get().Workers().Add([run, queued = std::move(queued)] { run(queued); });
     }
-}
-
-void PackedTexture::QueueStrips(std::weak_ptr<const PackedTexture> texture) {
-    // What the jobs of one picture share. The last to end hands the picture over.
-    struct Shared {
-        std::weak_ptr<const PackedTexture> texture;
-        std::once_flag beginning;
-        bool begun = false;
-        Levels levels;
-        std::atomic<bool> failed = false;
-        std::atomic<std::size_t> left;
-    };
-    const std::shared_ptr<const PackedTexture> alive = texture.lock();
-    if (!alive) {
-        return;
-    }
-    auto shared = std::make_shared<Shared>();
-    shared->texture = std::move(texture);
-    shared->levels.resize(alive->strips.size());
-    shared->left = alive->strips.size();
-    for (std::size_t index = 0; index < alive->strips.size(); ++index) {
-        FrameLoop::Get().Workers().Add([shared, index] {
-            const std::shared_ptr<const PackedTexture> texture = shared->texture.lock();
-            // One dropped or taken meanwhile is left alone.
-            std::call_once(shared->beginning, [&] { shared->begun = texture && texture->BeginAhead(); });
-            if (texture && shared->begun && !shared->failed && !texture->UnpackStrip(index, shared->levels[index])) {
-                shared->failed = true;
-            }
-            if (shared->left.fetch_sub(1, std::memory_order_acq_rel) == 1 && texture && shared->begun) {
-                texture->FinishAhead(shared->failed ? Levels() : std::move(shared->levels));
-            }
-        });
-    }
-}
-
-bool PackedTexture::UnpackStrip(std::size_t index, std::array<Bitmap, Mipmaps::Levels>& levels) const {
-    try {
-        levels[AheadLevel] = Mipmaps::Halve(DecodeStrip(index));
-        for (int level = AheadLevel + 1; level < Mipmaps::Levels; ++level) {
-            levels[level] = Mipmaps::Halve(levels[level - 1]);
-        }
-        return true;
-    } catch (const std::runtime_error&) {
-        // The device finds the damage again, and reports it.
-        return false;
-    }
-}
-
-void PackedTexture::FinishAhead(Levels levels) const {
-    const std::scoped_lock lock(aheadMutex);
-    unpacked = std::move(levels);
-    ahead = Ahead::Done;
-    aheadDone.notify_all();
 }
 
 bool PackedTexture::BeginAhead() const {
@@ -191,7 +133,17 @@ void PackedTexture::RunAhead(std::vector<std::shared_ptr<const PackedTexture>> t
     std::vector<std::atomic<bool>> failed(textures.size());
     const auto unpack = [&](std::size_t piece) {
         const auto [picture, index] = pieces[piece];
-        if (!failed[picture] && !textures[picture]->UnpackStrip(index, levels[picture][index])) {
+        if (failed[picture]) {
+            return;
+        }
+        try {
+            auto& strip = levels[picture][index];
+            strip[AheadLevel] = Mipmaps::Halve(textures[picture]->DecodeStrip(index));
+            for (int level = AheadLevel + 1; level < Mipmaps::Levels; ++level) {
+                strip[level] = Mipmaps::Halve(strip[level - 1]);
+            }
+        } catch (const std::runtime_error&) {
+            // The device finds the damage again, and reports it.
             failed[picture] = true;
         }
     };
@@ -203,7 +155,11 @@ void PackedTexture::RunAhead(std::vector<std::shared_ptr<const PackedTexture>> t
         }
     }
     for (std::size_t picture = 0; picture < textures.size(); ++picture) {
-        textures[picture]->FinishAhead(failed[picture] ? Levels() : std::move(levels[picture]));
+        const PackedTexture& texture = *textures[picture];
+        const std::scoped_lock lock(texture.aheadMutex);
+        texture.unpacked = failed[picture] ? Levels() : std::move(levels[picture]);
+        texture.ahead = Ahead::Done;
+        texture.aheadDone.notify_all();
     }
 }
 

@@ -38,14 +38,13 @@ public:
 
     /// How the strips of one picture are unpacked ahead.
     enum class Spread {
-        /// Each on a worker thread of its own when one is free: the few worker threads bound what is held in memory
-        /// at once, and a large picture is not held to the pace of one.
+        /// One after another on a worker thread, which holds the least in memory at once.
         OneAtATime,
         /// Side by side on the cores that the frames can spare, for a picture that the screen waits for.
         AllCores,
     };
 
-    /// Decodes and halves it on the worker threads and keeps that until it is taken, so that the frame that first draws
+    /// Decodes and halves it on a worker thread and keeps that until it is taken, so that the frame that first draws
     /// it has only to upload it.
     static void UnpackAhead(const std::shared_ptr<const PackedTexture>& texture);
     /// The same for several. Spread over all cores, their strips are unpacked side by side in one job, so that the
@@ -85,12 +84,6 @@ private:
     /// Whether it is still queued, and so now under way.
     bool BeginAhead() const;
     static void RunAhead(std::vector<std::shared_ptr<const PackedTexture>> textures, Spread spread);
-    /// Gives each of its strips a job of its own on the worker threads.
-    static void QueueStrips(std::weak_ptr<const PackedTexture> texture);
-    /// Decodes and halves one strip into its levels. False when it is damaged or cannot be read.
-    bool UnpackStrip(std::size_t index, std::array<Bitmap, Mipmaps::Levels>& levels) const;
-    /// Hands over what was unpacked ahead, nothing when it failed.
-    void FinishAhead(Levels levels) const;
 
     std::vector<Strip> strips;
     std::shared_ptr<const FileDescriptor> file;

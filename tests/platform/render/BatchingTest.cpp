@@ -240,7 +240,7 @@ TEST_F(BatchingTest, APictureUnpackedAheadLooksAsOneUnpackedWhenDrawnAndIsLetGo)
         stripes.Pixels()[index] = White;
     }
     // Small, from the levels unpacked ahead; and large, which needs the full size as well. Its strips are unpacked
-    // each in a job of its own, or side by side in one.
+    // one after another, or side by side.
     for (const auto spread : {PackedTexture::Spread::OneAtATime, PackedTexture::Spread::AllCores}) {
         for (const float side : {85.0F, 640.0F}) {
             const SpritePtr ahead = Packed(stripes);
