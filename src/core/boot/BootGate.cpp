@@ -21,9 +21,12 @@
 #include "online/backend/FirebaseAnalyticsWrapper.h"
 #include "online/backend/FirebaseWrapper.h"
 #include "online/social/IFacebookWrapper.h"
+#include "platform/assets/ContentStore.h"
 #include "platform/async/ScriptedWaits.h"
 #include "platform/async/Wait.h"
 #include "progression/ILevelSystemController.h"
+#include "progression/definitions/MetaGameData.h"
+#include "progression/definitions/StoriesData.h"
 #include "progression/migrations/Migrations.h"
 #include "ui/popups/IPopupController.h"
 #include "ui/popups/PopupConstants.h"
@@ -54,6 +57,7 @@ std::vector<std::string> OftenUsedPopups() {
 } // namespace
 
 Task<> BootGate::Run() {
+    ReadAhead();
     const Task<> content = LoadContent();
     services.Get<INotificationManager>().Initialize(true);
 
@@ -77,6 +81,17 @@ Task<> BootGate::Run() {
     } else {
         co_await gameManager.ChangeToDashboard(DashboardOpenStatus::JustOpened, 0);
     }
+}
+
+void BootGate::ReadAhead() {
+    // The workers have little else to do while the window opens.
+    auto& content = ContentStore::Get();
+    content.ReadAhead<LevelSystem::StoriesData>(std::string(LevelSystem::StoriesData::AdditionsKey));
+    content.ReadAhead<LevelSystem::MetaGameData>(std::string(LevelSystem::MetaGameData::AdditionsKey));
+    for (const std::string& popup : OftenUsedPopups()) {
+        content.ReadAhead<Node>(popup);
+    }
+    content.ReadAhead<Node>(std::string(GameManager::DashboardScene));
 }
 
 Task<> BootGate::LoadContent() {

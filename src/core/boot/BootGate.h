@@ -27,6 +27,8 @@ public:
 
 private:
     Task<> Run();
+    /// Has the workers read what the start loads later.
+    void ReadAhead();
     Task<> LoadContent();
     Task<bool> TryInitializeAssets();
     Task<bool> TryDownloadRequired();

@@ -16,13 +16,20 @@
 #include "core/privacy/PrivacyPolicyManager.h"
 #include "core/remote/RemoteConfigManager.h"
 #include "core/update/ForceUpdateManager.h"
+#include "core/util/ScriptableConfiguration.h"
 #include "economy/EconomyInstaller.h"
+#include "economy/collection/CollectionData.h"
+#include "economy/daily/DailyRewardData.h"
+#include "economy/loot/BoxData.h"
+#include "economy/loot/LevelRewardData.h"
 #include "engagement/notifications/NotificationInstallers.h"
 #include "engagement/prompts/PromptChain.h"
+#include "engagement/survey/SurveyData.h"
 #include "home/events/EventPopupMemory.h"
 #include "liveops/LiveOpsInstaller.h"
 #include "market/MarketInstaller.h"
 #include "market/ads/AdInstallers.h"
+#include "market/catalogue/ContainerData.h"
 #include "market/store/PurchaseSystemInstaller.h"
 #include "minigames/host/MiniGameManager.h"
 #include "online/account/PlxInstaller.h"
@@ -36,6 +43,8 @@
 #include "platform/app/Engine.h"
 #include "platform/scene/Fields.h"
 #include "progression/LevelSystemInstaller.h"
+#include "progression/definitions/MetaGameData.h"
+#include "progression/definitions/StoriesData.h"
 #include "progression/features/ProgressFeatureManager.h"
 #include "server/LocalServer.h"
 #include "ui/popups/PopupController.h"
@@ -90,6 +99,11 @@ NYRA_COMPONENT(ProjectInstaller)
 
 Task<> ProjectInstaller::Start(Engine& engine) {
     engine.loop.SetHurried(true);
+    // The services that read these are made once the context is read, by when the workers have read them.
+    Util::Singleton::ReadConfigurationsAhead<LevelSystem::StoriesData, LevelSystem::MetaGameData,
+                                             Economy::CollectionData, Economy::BoxData, Economy::LevelRewardData,
+                                             Economy::DailyRewardData, Dashboard::Prompt::SurveyData,
+                                             Market::MarketContainerData, Market::OfferContainerData>(engine.content);
     LocalServer::Install(engine.standIns);
     const std::shared_ptr<Node> context = co_await engine.content.Load<Node>("ProjectContext");
     engine.world.LoadPersistent(*context);
@@ -104,7 +118,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     Util::Config::ConfigInstaller::Install(container);
     BindAssetSystem(container);
     BindInput(container);
-    container.Bind<LanguageSystem::LanguageController, LanguageSystem::ILanguageController>();
+    container.Bind<Revizidur::LanguageSystem::LanguageController, Revizidur::LanguageSystem::ILanguageController>();
     container.Bind<Revizidur::PopupSystem::PopupController, Revizidur::PopupSystem::IPopupController>();
     Nyra::AudioSystem::AudioInstaller::Install(container);
     FacebookWrapper::FacebookInstaller::Install(container);

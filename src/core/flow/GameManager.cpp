@@ -143,7 +143,7 @@ void GameManager::SetFirstOpen() {
 
 Task<> GameManager::ChangeToDashboard(DashboardOpenStatus status, double pause) {
     co_await ClearScreen();
-    co_await ContentStore::Get().LoadScene("Dashboard");
+    co_await ContentStore::Get().LoadScene(std::string(DashboardScene));
     musicController.PlayMusic(false, SoundSystem::Sounds::MenuMusics());
     if (pause > 0) {
         const Finally scripted = ScriptedWaits::Get().Hold();

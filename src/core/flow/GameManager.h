@@ -38,6 +38,9 @@ public:
 
     // Scenes.
 
+    /// The template of the home screen.
+    static constexpr std::string_view DashboardScene = "Dashboard";
+
     void OpenDashboard(DashboardOpenStatus status);
     /// Spends the armed boosters and ends when the level's scene has loaded. One that cannot be loaded leads home.
     Task<> Play(LevelSystem::LevelModel levelModel);

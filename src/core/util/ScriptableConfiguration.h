@@ -14,4 +14,10 @@ void BindConfiguration(Container& container) {
         [](Container&) { return std::make_unique<T>(*ContentStore::Get().LoadNow<T>(std::string(T::ResourceName))); });
 }
 
+/// Has the assets of the configurations `T...` read on the workers, for their binding to find them read.
+template <class... T>
+void ReadConfigurationsAhead(ContentStore& content) {
+    (content.ReadAhead<T>(std::string(T::ResourceName)), ...);
+}
+
 } // namespace Com::Pelvanto::Nyra::Util::Singleton

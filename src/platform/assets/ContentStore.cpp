@@ -60,6 +60,50 @@ Bundle ContentStore::ReadNow(std::string_view key, std::string_view type) const 
     return bundles.Reader(*entry)();
 }
 
+void ContentStore::ReadAhead(const std::string& key, std::string_view type) {
+    const CatalogueEntry* entry = GetCatalogue().Find(key, type);
+    std::pair<std::string, std::string> address(key, type);
+    if (entry == nullptr || !bundles.IsPresent(*entry) || readAhead.contains(address)) {
+        return;
+    }
+    auto job = std::make_shared<std::packaged_task<Bundle()>>(bundles.Reader(*entry));
+    readAhead.emplace(std::move(address), ReadingAhead{entry->hash, job->get_future()});
+    FrameLoop::Get().Workers().Add([job] { (*job)(); });
+}
+
+std::optional<std::future<Bundle>> ContentStore::TakeReadAhead(const std::string& key, std::string_view type) {
+    const auto ahead = readAhead.find({key, std::string(type)});
+    if (ahead == readAhead.end()) {
+        return std::nullopt;
+    }
+    ReadingAhead reading = std::move(ahead->second);
+    readAhead.erase(ahead);
+    // A download may have replaced the one that was read.
+    const CatalogueEntry* entry = GetCatalogue().Find(key, type);
+    if (entry == nullptr || entry->hash != reading.hash) {
+        return std::nullopt;
+    }
+    return std::move(reading.bundle);
+}
+
+Bundle ContentStore::TakeReadNow(const std::string& key, std::string_view type) {
+    std::optional<std::future<Bundle>> reading = TakeReadAhead(key, type);
+    return reading ? reading->get() : ReadNow(key, type);
+}
+
+Task<std::shared_ptr<Bundle>> ContentStore::ReadInBackground(CatalogueEntry entry) {
+    std::optional<std::future<Bundle>> reading = TakeReadAhead(entry.key, entry.type);
+    if (!reading) {
+        co_return co_await RunInBackground([read = bundles.Reader(entry)] { return std::make_shared<Bundle>(read()); });
+    }
+    // It ends as RunInBackground does: in a later frame, and on a virtual clock always in the next one.
+    do {
+        co_await NextFrame();
+    } while (!FrameLoop::Get().GetTimeSource().IsVirtual() &&
+             reading->wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    co_return std::make_shared<Bundle>(reading->get());
+}
+
 Task<> ContentStore::LoadScene(std::string key) {
     const std::shared_ptr<Node> layout = co_await Load<Node>(key);
     if (!layout) {
@@ -121,15 +165,15 @@ Task<AssetHandle> ContentStore::LoadAtlas(CatalogueEntry entry) {
 }
 
 Task<AssetHandle> ContentStore::LoadDescribed(CatalogueEntry entry, const AssetKind* kind) {
-    const auto bundle =
-        co_await RunInBackground([read = bundles.Reader(entry)] { return std::make_shared<Bundle>(read()); });
-    co_return co_await ReadWithReferences(entry.key, [bundle, kind](ReadContext& context) -> AssetHandle {
+    auto bundle = co_await ReadInBackground(entry);
+    AssetHandle asset = co_await ReadWithReferences(entry.key, [bundle, kind](ReadContext& context) -> AssetHandle {
         if (kind->type == AssetType::Template) {
             return ReadTemplate(bundle->header, context);
         }
         const DataRegistry::DataClass& dataClass = DataRegistry::ClassOf(bundle->header, context);
         return dataClass.kind == kind ? dataClass.read(bundle->header.at("value"), context) : nullptr;
     });
+    co_return asset;
 }
 
 Task<AssetHandle> ContentStore::ReadWithReferences(std::string key, Read read) {
@@ -147,7 +191,7 @@ Task<AssetHandle> ContentStore::ReadWithReferences(std::string key, Read read) {
 }
 
 AssetHandle ContentStore::LoadDataNow(const std::string& key, const AssetKind& kind) {
-    const Bundle bundle = ReadNow(key, kind.type);
+    const Bundle bundle = TakeReadNow(key, kind.type);
     LoadedReferences references(*this, LoadedReferences::Decoding::AtOnce);
     Container helpers;
     helpers.BindInstance<IContentReferences>(references);

@@ -5,6 +5,8 @@
 #include "platform/assets/BundleStore.h"
 #include "platform/async/Ambient.h"
 
+#include <future>
+#include <optional>
 #include <set>
 
 namespace Platform {
@@ -45,6 +47,16 @@ public:
         return std::static_pointer_cast<T>(LoadDataNow(key, KindOf<T>));
     }
 
+    /// Starts reading a built-in asset of class `T` on a worker, for a load of it that is to come, so that the load
+    /// takes what was read, waiting for it if need be, unless a download has replaced it meanwhile. Does nothing for an
+    /// asset that is not on the device.
+    template <class T>
+    void ReadAhead(const std::string& key) {
+        ReadAhead(key, KindOf<T>.type);
+    }
+
+    void ReadAhead(const std::string& key, std::string_view type);
+
     /// Makes the template `key` the world's scene, under that name. See World::LoadScene.
     Task<> LoadScene(std::string key);
 
@@ -63,6 +75,12 @@ private:
     Task<AssetHandle> LoadDescribed(CatalogueEntry entry, const AssetKind* kind);
     Task<AssetHandle> ReadWithReferences(std::string key, Read read);
     AssetHandle LoadDataNow(const std::string& key, const AssetKind& kind);
+    /// The reading that ReadAhead began of it, if any.
+    std::optional<std::future<Bundle>> TakeReadAhead(const std::string& key, std::string_view type);
+    /// What ReadAhead read of it, or else a reading here and now.
+    Bundle TakeReadNow(const std::string& key, std::string_view type);
+    /// What ReadAhead read of it, or else a reading on a worker.
+    Task<std::shared_ptr<Bundle>> ReadInBackground(CatalogueEntry entry);
     std::vector<Task<>> RequestAtlases(const std::set<std::string>& names);
     bool IsAtlasPresent(const std::string& name) const;
     void OnDownloaded(const CatalogueEntry& entry);
@@ -72,6 +90,13 @@ private:
     std::map<std::pair<std::string, const AssetKind*>, Slot> slots;
     /// Atlases that loaded assets refer to and that are still to be downloaded.
     std::set<std::string> awaitedAtlases;
+    struct ReadingAhead {
+        /// That of the bundle being read.
+        std::string hash;
+        std::future<Bundle> bundle;
+    };
+
+    std::map<std::pair<std::string, std::string>, ReadingAhead> readAhead;
 };
 
 } // namespace Platform

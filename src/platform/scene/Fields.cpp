@@ -7,10 +7,6 @@ namespace {
 
 constexpr std::string_view SourceKey = "$source";
 
-std::string SourceOf(const Json& json) {
-    return json.is_object() ? json.value(SourceKey, "") : "";
-}
-
 void Expect(bool holds, std::string_view wanted, const Json& json, const ReadContext& context) {
     if (!holds) {
         context.Fail(fmt::format("expected {}, not {:.60}", wanted, json.dump()));
@@ -33,10 +29,26 @@ void ReadVector(Vector& vector, size_t least, const Json& json, ReadContext& con
 
 } // namespace
 
-void Fields::ReadFrom(const Json& json, ReadContext& context) const {
+std::string_view SourceOf(const Json& json) {
+    if (!json.is_object()) {
+        return {};
+    }
+    const auto source = json.find(SourceKey);
+    return source != json.end() && source->is_string() ? std::string_view(source->get_ref<const std::string&>())
+                                                       : std::string_view();
+}
+
+void Fields::ReadFrom(const Json& json, ReadContext& context, bool (*isOthers)(std::string_view key)) const {
     const ReadContext::Step step(context, {}, SourceOf(json));
-    ReadMembers(json, context, [&](const Json& key, const Json& value) {
-        const auto field = std::ranges::find(fields, key.get_ref<const std::string&>(), &Field::name);
+    Expect(json.is_object() || json.is_null(), "a map", json, context);
+    // As ReadMembers does, without making a JSON text of each key.
+    for (auto member = json.begin(); member != json.end(); ++member) {
+        const std::string& key = member.key();
+        if (key == SourceKey || (isOthers != nullptr && isOthers(key))) {
+            continue;
+        }
+        const ReadContext::Step memberStep(context, key, SourceOf(*member));
+        const auto field = std::ranges::find(fields, key, &Field::name);
         if (field == fields.end() || field->read == nullptr) {
             std::string known;
             for (const Field& candidate : fields) {
@@ -44,10 +56,10 @@ void Fields::ReadFrom(const Json& json, ReadContext& context) const {
             }
             context.Fail("no such field; there are:" + known);
         }
-        if (!value.is_null()) {
-            field->read(field->value, value, context);
+        if (!member->is_null()) {
+            field->read(field->value, *member, context);
         }
-    });
+    }
     for (const Field& field : fields) {
         if (field.required && (!json.contains(field.name) || json.at(field.name).is_null())) {
             context.Fail(fmt::format("the field \"{}\" is missing", field.name));
@@ -96,6 +108,11 @@ void ReadPlain(int& value, const Json& json, ReadContext& context) {
 }
 
 void ReadPlain(std::int64_t& value, const Json& json, ReadContext& context) {
+    if (json.is_number_integer() &&
+        (!json.is_number_unsigned() || std::in_range<std::int64_t>(json.get<std::uint64_t>()))) {
+        value = json.get<std::int64_t>();
+        return;
+    }
     // The keys of a map arrive as texts.
     const std::string text = json.is_string() ? json.get<std::string>() : json.dump();
     const auto number = Strings::ParseNumber<std::int64_t>(text);
@@ -114,7 +131,11 @@ void ReadPlain(double& value, const Json& json, ReadContext& context) {
 
 void ReadPlain(std::string& value, const Json& json, ReadContext& context) {
     Expect(json.is_string() || json.is_number(), "a text", json, context);
-    value = json.is_string() ? json.get<std::string>() : json.dump();
+    if (json.is_string()) {
+        value = json.get_ref<const std::string&>();
+    } else {
+        value = json.dump();
+    }
 }
 
 void ReadPlain(Vec2& value, const Json& json, ReadContext& context) {

@@ -70,8 +70,9 @@ public:
     /// Something that a template can hook to an ActionEvent.
     void Action(std::string_view name, std::function<void()> action) { actions.emplace_back(name, std::move(action)); }
 
-    /// Fails on a required field that is missing and on a key that is not a field.
-    void ReadFrom(const Json& json, ReadContext& context) const;
+    /// Fails on a required field that is missing and on a key that is not a field. Keys for which `isOthers` holds
+    /// belong to something else and are passed over.
+    void ReadFrom(const Json& json, ReadContext& context, bool (*isOthers)(std::string_view key) = nullptr) const;
     void CopyFrom(const Fields& other, Cloner& cloner) const;
 
     /// Empty when there is no such action.
@@ -122,6 +123,10 @@ T ReadAs(const Json& json, ReadContext& context) {
     ReadField(value, json, context);
     return value;
 }
+
+/// Where the bake found an object of content, as a file and line; empty when it does not say. It lives as long as
+/// `json` does.
+std::string_view SourceOf(const Json& json);
 
 /// Calls `read` with each key, as a JSON text, and value of an object; or with each index and item of a list.
 void ReadMembers(const Json& json, ReadContext& context, const std::function<void(const Json&, const Json&)>& read);

@@ -60,7 +60,7 @@ ReadContext::Step::Step(ReadContext& context, std::string_view field, std::strin
 }
 
 ReadContext::Step::~Step() {
-    context.source = std::move(outerSource);
+    context.source = outerSource;
     context.fieldPath.resize(outerLength);
 }
 

@@ -17,7 +17,10 @@ class ReadContext {
 public:
     /// `helpers` holds whatever FieldTraits look for with Find; `source` names the asset until a line is known.
     explicit ReadContext(Container* helpers = nullptr, std::string source = {})
-        : helpers(helpers), source(std::move(source)) {}
+        : helpers(helpers), assetName(std::move(source)), source(assetName) {}
+    // The place being read may lie in the context itself.
+    ReadContext(const ReadContext&) = delete;
+    ReadContext& operator=(const ReadContext&) = delete;
 
     /// Null when the reader brought no `T`.
     template <class T>
@@ -32,7 +35,8 @@ public:
     /// further out, prototypes included. "." is that node, ".." the nearest ancestor that fits.
     Node* FindNode(std::string_view pathEnd, const std::function<bool(Node&)>& accepts) const;
 
-    /// Marks the field being read, and the line if it is known, for as long as it lives.
+    /// Marks the field being read, and the line if it is known, for as long as it lives. The text of `source` must
+    /// outlast the step, as the content being read does.
     class Step {
     public:
         Step(ReadContext& context, std::string_view field, std::string_view source = {});
@@ -42,7 +46,7 @@ public:
 
     private:
         ReadContext& context;
-        std::string outerSource;
+        std::string_view outerSource;
         size_t outerLength;
     };
 
@@ -53,7 +57,9 @@ private:
     static Node* FindBelow(Node& top, std::string_view pathEnd, const std::function<bool(Node&)>& accepts);
 
     Container* helpers;
-    std::string source;
+    std::string assetName;
+    /// The file and line being read: the asset's name, or a text of the content itself.
+    std::string_view source;
     std::string fieldPath;
     Node* node = nullptr;
     /// The nodes that hold the prototypes which `node` lies in, outermost first.

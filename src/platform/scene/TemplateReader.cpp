@@ -35,6 +35,11 @@ bool IsComponentKey(std::string_view key) {
     return !key.empty() && key.front() >= 'A' && key.front() <= 'Z';
 }
 
+/// What a node's map holds besides its own keys.
+bool IsNotNodeKey(std::string_view key) {
+    return IsComponentKey(key) || key == "children" || key == "prototypes";
+}
+
 /// A node's own keys, which are those in lower case.
 struct NodeKeys {
     std::string name;
@@ -108,7 +113,7 @@ public:
 
     std::shared_ptr<Node> Read(const Json& json) {
         std::shared_ptr<Node> root = ReadNode(json);
-        for (const Unread& entry : unread) {
+        for (Unread& entry : unread) {
             ReadFields(entry);
         }
         context.node = nullptr;
@@ -121,7 +126,7 @@ private:
         Component* component;
         std::string name;
         const Json* json;
-        std::string source;
+        std::string_view source;
         std::vector<Node*> prototypeHolders;
     };
 
@@ -129,17 +134,16 @@ private:
         if (!json.is_object()) {
             context.Fail("a node must be a map");
         }
-        const ReadContext::Step step(context, {}, json.value("$source", ""));
+        const ReadContext::Step step(context, {}, SourceOf(json));
         auto node = std::make_unique<Node>();
-        Json own = Json::object();
         for (auto member = json.begin(); member != json.end(); ++member) {
             if (IsComponentKey(member.key())) {
                 AddComponent(*node, member.key(), *member);
-            } else if (member.key() != "children" && member.key() != "prototypes") {
-                own[member.key()] = *member;
             }
         }
-        ReadAs<NodeKeys>(own, context).ApplyTo(*node, context);
+        NodeKeys own;
+        Fields::Of(own).ReadFrom(json, context, &IsNotNodeKey);
+        own.ApplyTo(*node, context);
 
         for (const Json& child : ListAt(json, "children")) {
             node->Adopt(ReadNode(child));
@@ -170,10 +174,10 @@ private:
         unread.push_back({&node.Attach(std::move(component)), key, &json, context.source, holders});
     }
 
-    void ReadFields(const Unread& entry) {
+    void ReadFields(Unread& entry) {
         const ReadContext::Step step(context, entry.name, entry.source);
         context.node = &entry.component->GetNode();
-        context.prototypeHolders = entry.prototypeHolders;
+        context.prototypeHolders = std::move(entry.prototypeHolders);
         bool enabled = true;
         Fields fields = Fields::Of(*entry.component);
         fields.Optional("enabled", enabled);

@@ -34,6 +34,18 @@ struct SampleBook {
 };
 NYRA_DATA(SampleBook)
 
+/// What can be read at once: files, and sprites in atlases.
+struct SampleNote {
+    std::shared_ptr<const TextAsset> page;
+    SpritePtr cover;
+
+    void Describe(Fields& fields) {
+        fields.Required("page", page);
+        fields.Required("cover", cover);
+    }
+};
+NYRA_DATA(SampleNote)
+
 class AssetLoaderTest : public ContentTest {
 protected:
     AssetLoaderTest() {
@@ -47,6 +59,8 @@ protected:
         content.Add("Hall", AssetType::Template, {Json::parse(R"({"SamplePicture": {"sprite": "Hall/Clock"}})")});
         content.Add("Book", AssetType::Data, {Json::parse(R"({"type": "SampleBook",
             "value": {"page": "Page", "cover": "Covers/Red", "poster": "Poster"}})")});
+        content.Add("Note", AssetType::Data,
+                    {Json::parse(R"({"type": "SampleNote", "value": {"page": "Page", "cover": "Room/Vase"}})")});
         OpenContent(content.Places());
     }
 
@@ -143,6 +157,24 @@ TEST_F(AssetLoaderTest, DataComesWithWhatItRefersToButDownloadsNoAtlas) {
     Await(services.Get<IAssetDownloader>().Download({}, Labels{"Story_1"}));
     RunFrames(5);
     EXPECT_TRUE(book->cover->IsLoaded());
+}
+
+TEST_F(AssetLoaderTest, WhatIsReadAheadLoadsAsItWouldAndWhatIsNotThereStillFailsWhenAskedFor) {
+    store->ReadAhead<SampleNote>("Note");
+    store->ReadAhead<Node>("Room");
+    store->ReadAhead<SampleNote>("Nothing");
+    store->ReadAhead<SampleNote>("Sequel");
+    for (int reading = 0; reading < 2; ++reading) {
+        const auto room = Await(Assets().LoadPrefab("Room"));
+        EXPECT_EQ(room->Require<SamplePicture>().sprite->Name(), "Vase");
+    }
+    for (int reading = 0; reading < 2; ++reading) {
+        const auto note = store->LoadNow<SampleNote>("Note");
+        EXPECT_EQ(note->page->text, "Once upon a time");
+        EXPECT_EQ(note->cover->Name(), "Vase");
+    }
+    EXPECT_THROW(store->LoadNow<SampleNote>("Nothing"), std::runtime_error);
+    EXPECT_THROW(store->LoadNow<SampleNote>("Sequel"), std::runtime_error);
 }
 
 TEST_F(AssetLoaderTest, AFailedStartStillCountsAsInitialisedAndOfflineIsNoFailure) {

@@ -538,18 +538,20 @@ TEST_F(BatchingTest, APictureWithADamagedStripIsLoggedAndStaysClearWhileTheOther
     shown = {{damaged(), {0, 0, 40, 80}}, {Packed(tall), {100, 0, 40, 80}}, {Packed(small), {180, 0, 10, 10}}};
     shows();
 
-    // Unpacked ahead together, the damage keeps the others from nothing, and the device finds it again.
-    shown = {{damaged(), {0, 0, 40, 80}}, {Packed(tall), {100, 0, 40, 80}}, {Packed(small), {180, 0, 10, 10}}};
-    std::vector<std::shared_ptr<const PackedTexture>> pictures;
-    for (const Shown& each : shown) {
-        pictures.push_back(std::dynamic_pointer_cast<const PackedTexture>(each.sprite->GetTexture()));
+    // Unpacked ahead, the damage keeps the others from nothing, and the device finds it again.
+    for (const auto spread : {PackedTexture::Spread::OneAtATime, PackedTexture::Spread::AllCores}) {
+        shown = {{damaged(), {0, 0, 40, 80}}, {Packed(tall), {100, 0, 40, 80}}, {Packed(small), {180, 0, 10, 10}}};
+        std::vector<std::shared_ptr<const PackedTexture>> pictures;
+        for (const Shown& each : shown) {
+            pictures.push_back(std::dynamic_pointer_cast<const PackedTexture>(each.sprite->GetTexture()));
+        }
+        PackedTexture::UnpackAhead(pictures, spread);
+        for (int tries = 0; std::ranges::any_of(pictures, &PackedTexture::IsUnpackingAhead) && tries < 1000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(pictures[1]->IsUnpackedAhead());
+        shows();
     }
-    PackedTexture::UnpackAhead(pictures, PackedTexture::Spread::AllCores);
-    for (int tries = 0; std::ranges::any_of(pictures, &PackedTexture::IsUnpackingAhead) && tries < 1000; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(pictures[1]->IsUnpackedAhead());
-    shows();
 }
 
 TEST(ShelfPackerTest, AreasNeverOverlapAndAllTheRoomComesBack) {

@@ -114,6 +114,10 @@ TEST_F(SceneTest, FaultsInATemplateNameTheirLine) {
         {R"("Probe": {"id": 1, "event": ["Pong"]})", "there is no action \"Pong\""},
         {R"("Ghost": {})", "a.yaml:3: there is no component Ghost"},
         {R"("size": [1, 2, 3])", "a.yaml:3: size: expected 2 numbers"},
+        {R"("Probe": {"id": 1}, "colour": 2)", "a.yaml:3: colour: no such field"},
+        // Fields are read once every node is made, each at the line of its own node.
+        {R"("children": [{"$source": "a.yaml:4", "name": "Kid"}], "Probe": {"id": 1, "other": "Ghost"})",
+         "a.yaml:3: Probe.other: there is no"},
     };
     for (const auto& [keys, message] : cases) {
         EXPECT_THAT([&] { Read(fmt::format(R"({{"$source": "a.yaml:3", {}}})", keys)); },
