@@ -47,9 +47,9 @@ public:
         return std::static_pointer_cast<T>(LoadDataNow(key, KindOf<T>));
     }
 
-    /// Starts reading a built-in asset of class `T` on a worker, for a load of it that is to come, so that the load
-    /// takes what was read, waiting for it if need be, unless a download has replaced it meanwhile. Does nothing for an
-    /// asset that is not on the device.
+    /// Starts reading an asset of class `T`, built in or downloaded, on a worker, for a load of it that is to come, so
+    /// that the load takes what was read, waiting for it if need be, unless a newer download has replaced it meanwhile.
+    /// Does nothing for an asset that is not on the device.
     template <class T>
     void ReadAhead(const std::string& key) {
         ReadAhead(key, KindOf<T>.type);

@@ -22,9 +22,13 @@ public:
     /// once, sampling that many texels away.
     void Capture(std::span<Camera* const> cameras, std::vector<float> blurOffsets = {}) {
         pending = Pending{Recorder::Snapshot(cameras, Size()), std::move(blurOffsets)};
+        MarkEdited();
     }
     /// Replaces the picture with what those passes draw.
-    void Paint(std::vector<Pass> passes) { pending = Pending{std::move(passes), {}}; }
+    void Paint(std::vector<Pass> passes) {
+        pending = Pending{std::move(passes), {}};
+        MarkEdited();
+    }
 
     /// Whether it is still to be painted: the device paints it in the first frame that draws it, or asks for it, and
     /// that leaves out none of its pictures.

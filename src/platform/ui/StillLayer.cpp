@@ -23,7 +23,12 @@ void StillLayer::Draw(DrawList& list, DrawTree drawTree) {
     recorded.Reset(list.ViewProjection(), list.Viewport());
     record(recorded);
 
-    const bool steady = recorded.DrawsAs(lastRecorded);
+    std::uint64_t revisions = 0;
+    for (const DrawList::Batch& batch : recorded.Batches()) {
+        revisions += batch.paint.texture ? batch.paint.texture->Revision() : 0;
+    }
+    const bool sameRevisions = revisions == std::exchange(lastRevisions, revisions);
+    const bool steady = sameRevisions && recorded.DrawsAs(lastRecorded);
     stillIsCurrent = stillIsCurrent && steady;
     if (stillIsCurrent && !still->IsPending()) {
         list.AddCover(still);

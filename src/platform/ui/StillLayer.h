@@ -27,6 +27,8 @@ protected:
 private:
     DrawList recorded{Mat4(1), {}};
     DrawList lastRecorded{Mat4(1), {}};
+    /// Of the textures that the last recording drew: one edited in place draws otherwise though the lists are equal.
+    std::uint64_t lastRevisions = 0;
     std::shared_ptr<RenderTexture> still;
     /// The picture is painted, or is to be, from what was recorded last.
     bool stillIsCurrent = false;

@@ -85,6 +85,14 @@ TEST_F(CanvasDrawingTest, AStillLayerLooksAsItsLayersAndFollowsWhatChangesInThem
         EXPECT_THAT(renderer.Screenshot().At(80, 40), IsColor(0, 128, 0)) << frame;
     }
     EXPECT_EQ(renderer.DrawCalls(), 1);
+    // So does a picture that is edited in place.
+    for (Pixel& pixel : back.GetSprite()->GetTexture()->Edit().Pixels()) {
+        pixel = Pixel::FromColor({1, 0, 1, 1});
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_THAT(renderer.Screenshot().At(190, 90), IsColor(255, 0, 255)) << frame;
+    }
+    back.SetSprite(Solid({0.2F, 0.4F, 0.6F, 1}));
 
     // What fades is drawn as it is; and so is what comes back after being switched off.
     room.Get<CanvasGroup>()->SetAlpha(0.5F);
