@@ -286,10 +286,16 @@ TEST_F(BatchingTest, APictureLetGoWhileItIsUnpackedAheadKeepsNothingOnceThatEnds
     enum class Then { Nothing, AskedAgain, Taken };
     for (const Then then : {Then::Nothing, Then::AskedAgain, Then::Taken}) {
         const auto texture = std::dynamic_pointer_cast<const PackedTexture>(Packed(noise)->GetTexture());
-        PackedTexture::UnpackAhead(texture);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(texture->IsUnpackingAhead());
-        texture->DropUnpacked();
+        // Let go once a worker has begun it, which shows in its being under way still: one let go while it waits in
+        // the queue, or after it ended, is simply not unpacked, and is asked for again a little later each time.
+        bool begun = false;
+        for (int tries = 0; !begun && tries < 200; ++tries) {
+            PackedTexture::UnpackAhead(texture);
+            std::this_thread::sleep_for(std::chrono::milliseconds(tries % 10));
+            texture->DropUnpacked();
+            begun = texture->IsUnpackingAhead();
+        }
+        ASSERT_TRUE(begun);
         EXPECT_FALSE(texture->IsUnpackedAhead());
 
         if (then == Then::Taken) {
