@@ -10,14 +10,30 @@ class FrameLoop;
 /// One that does pace them leaves nothing to wait for, and a late frame is not made up.
 class FramePacer {
 public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Where the pacer reads the time and waits for it: the machine's steady clock, unless its owner brings another.
+    class Timing {
+    public:
+        virtual ~Timing() = default;
+
+        virtual Clock::time_point Now() const = 0;
+        virtual void SleepUntil(Clock::time_point time) const = 0;
+    };
+
+    FramePacer();
+    /// On another clock, which must outlive the pacer.
+    explicit FramePacer(const Timing& timing);
+
     /// Returns when the next drawn frame is due. Until then, a loop that is hurried runs undrawn ones, and for at least
     /// three times as long as the caller took over the last drawn frame, up to a tenth of a second.
     void AwaitFrame(FrameLoop& loop);
 
 private:
-    std::chrono::steady_clock::time_point due = std::chrono::steady_clock::now();
+    const Timing* timing;
+    Clock::time_point due;
     /// When the drawn frame began that the caller has made since.
-    std::chrono::steady_clock::time_point returned = due;
+    Clock::time_point returned;
 };
 
 } // namespace Platform

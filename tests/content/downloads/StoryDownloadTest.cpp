@@ -6,6 +6,8 @@
 #include "support/LoopbackServer.h"
 #include "ui/popups/IPopupController.h"
 
+#include <thread>
+
 namespace {
 
 using namespace Platform;
@@ -17,8 +19,10 @@ using Manner = LoopbackServer::Manner;
 /// The whole game, with its bundles served over HTTP.
 class StoryDownloadTest : public Testing::GameTest {
 protected:
-    /// The server answers in real time, which the virtual clock outruns by far.
-    static constexpr double Patience = 36000;
+    /// The server answers in real time, and an hour of the game's clock is minutes of that: while the server is
+    /// awaited, each frame lasts a millisecond or more. Without that, the quicker the frames on a machine, the faster
+    /// the game's clock would run, and the less time the server would have.
+    static constexpr double Patience = 3600;
 
     void SetUp() override {
         // Nothing is fetched in the background until a test wants it.
@@ -37,12 +41,23 @@ protected:
             });
     }
 
+    /// Runs frames until the condition holds, at that pace.
+    void UntilServed(const Driver::Condition& condition) {
+        const auto paced = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return condition.Holds(*game);
+        };
+        if (!game->RunUntil(paced, Patience)) {
+            condition.Await(*game, 0);
+        }
+    }
+
     void PressPlay(int story) {
         Get<StoryAssetDownloader>().Download(story, 0, [this, story] { started.push_back(story); });
     }
 
     void AwaitStart() {
-        ASSERT_TRUE(game->RunUntil([this] { return !started.empty(); }, Patience));
+        UntilServed({.custom = [this] { return !started.empty(); }});
         game->Wait(1);
         EXPECT_FALSE(Get<IPopupController>().HasPopup());
     }
@@ -70,7 +85,7 @@ TEST_F(StoryDownloadTest, AsksOnMobileDataShowsProgressAndKeepsTheEpisodeOverARe
     Tap("Yes");
     Until({.popup = "DownloadPopup"});
     const Image& bar = World::Get().Find("Progress/Bar/Window/Fill")->Require<Image>();
-    ASSERT_TRUE(game->RunUntil([&] { return bar.FillAmount() > 0; }, Patience));
+    UntilServed({.custom = [&] { return bar.FillAmount() > 0; }});
     EXPECT_LT(bar.FillAmount(), 1);
     server.SetManner(Manner::Well);
     AwaitStart();
@@ -91,7 +106,7 @@ TEST_F(StoryDownloadTest, TellsOfNoConnectionAndOfAFailureAndCanBeTriedAgain) {
     for (const Manner manner : {Manner::Drops, Manner::WrongBytes}) {
         server.SetManner(manner);
         PressPlay(2);
-        Until({.button = "Error/Ok"}, Patience);
+        UntilServed({.button = "Error/Ok"});
         Tap("Error/Ok");
         game->Wait(1);
     }
@@ -114,8 +129,7 @@ TEST_F(StoryDownloadTest, PressingPlayTwiceOnAQuickDownloadStartsTheLevelOnceAnd
 TEST_F(StoryDownloadTest, AFollowedRunThatLacksTheStoryDoesNotStartTheLevelEarly) {
     auto& background = Get<RemoteAssetDownloader>();
     Connect(Reachability::LocalArea);
-    ASSERT_TRUE(
-        game->RunUntil([&] { return background.Status().Value() == AssetDownloaderStatus::Completed; }, Patience));
+    UntilServed({.custom = [&] { return background.Status().Value() == AssetDownloaderStatus::Completed; }});
     server.SetManner(Manner::Stalls);
     background.AddLabel("Story_1000");
     ASSERT_TRUE(game->RunUntil([&] { return background.IsDownloading("Story_1000"); }));
@@ -124,7 +138,7 @@ TEST_F(StoryDownloadTest, AFollowedRunThatLacksTheStoryDoesNotStartTheLevelEarly
     PressPlay(2);
     Until({.popup = "DownloadPopup"});
     server.SetManner(Manner::Well);
-    ASSERT_TRUE(game->RunUntil([this] { return !started.empty(); }, Patience));
+    UntilServed({.custom = [this] { return !started.empty(); }});
     EXPECT_FALSE(IsMissing("Story_2"));
     AwaitStart();
 }

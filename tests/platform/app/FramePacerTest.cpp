@@ -2,65 +2,83 @@
 
 #include "support/LoopTest.h"
 
-#include <thread>
-
 namespace {
 
 using namespace Platform;
 using namespace std::chrono_literals;
 
+/// A steady clock that moves only when told to, and when the pacer waits for it.
+class StillTiming final : public FramePacer::Timing {
+public:
+    FramePacer::Clock::time_point Now() const override { return now; }
+    void SleepUntil(FramePacer::Clock::time_point time) const override { now = std::max(now, time); }
+
+    void Advance(FramePacer::Clock::duration elapsed) { now += elapsed; }
+
+private:
+    mutable FramePacer::Clock::time_point now;
+};
+
 class FramePacerTest : public Testing::LoopTest {
 protected:
-    /// How many undrawn frames run before the next drawn one, when the last drawn one took longer than its turn.
-    int UndrawnAfterASlowFrame(bool hurried) {
-        int frames = 0;
-        loop.On(Phase::Update).Subscribe(*this, [&frames] { ++frames; });
-        loop.SetHurried(hurried);
-        FramePacer pacer;
-        pacer.AwaitFrame(loop);
-        std::this_thread::sleep_for(40ms);
+    /// Each undrawn frame takes a millisecond.
+    FramePacerTest() {
+        loop.On(Phase::Update).Subscribe(*this, [this] {
+            ++frames;
+            timing.Advance(1ms);
+        });
+    }
+
+    /// How long the pacer keeps the caller after a drawn frame that took so long.
+    FramePacer::Clock::duration AwaitAfter(FramePacer::Clock::duration drawing) {
+        timing.Advance(drawing);
+        const auto start = timing.Now();
         frames = 0;
         pacer.AwaitFrame(loop);
-        return frames;
+        return timing.Now() - start;
     }
+
+    StillTiming timing;
+    FramePacer pacer{timing};
+    int frames = 0;
 };
 
 TEST_F(FramePacerTest, ALoadGoesOnAfterASlowDrawnFrame) {
-    EXPECT_GT(UndrawnAfterASlowFrame(true), 0);
+    loop.SetHurried(true);
+    pacer.AwaitFrame(loop);
+    AwaitAfter(40ms);
+    EXPECT_GT(frames, 0);
 }
 
 TEST_F(FramePacerTest, ALoadGetsThriceAsLongAsASlowDrawnFrameUpToATenthOfASecond) {
     loop.SetHurried(true);
-    FramePacer pacer;
-    // How long the pacer keeps the loop after a drawn frame that took so long.
-    const auto loadAfter = [&](std::chrono::milliseconds drawing) {
-        pacer.AwaitFrame(loop);
-        std::this_thread::sleep_for(drawing);
-        const auto start = std::chrono::steady_clock::now();
-        pacer.AwaitFrame(loop);
-        return std::chrono::steady_clock::now() - start;
-    };
-    EXPECT_GE(loadAfter(25ms), 70ms);
+    pacer.AwaitFrame(loop);
+    const auto afterASlowFrame = AwaitAfter(25ms);
+    EXPECT_GE(afterASlowFrame, 74ms);
+    EXPECT_LE(afterASlowFrame, 76ms);
     // Without the bound the load would have nine tenths of a second.
-    const auto afterAVerySlowFrame = loadAfter(300ms);
-    EXPECT_GE(afterAVerySlowFrame, 95ms);
-    EXPECT_LT(afterAVerySlowFrame, 400ms);
+    const auto afterAVerySlowFrame = AwaitAfter(300ms);
+    EXPECT_GE(afterAVerySlowFrame, 99ms);
+    EXPECT_LE(afterAVerySlowFrame, 101ms);
 }
 
 TEST_F(FramePacerTest, TheFirstFrameAfterALoadIsDrawnWhenItIsDue) {
-    FramePacer pacer;
     pacer.AwaitFrame(loop);
-    std::this_thread::sleep_for(300ms);
     loop.SetHurried(true);
     loop.On(Phase::Update).Subscribe(*this, [this] { loop.SetHurried(false); });
-    const auto start = std::chrono::steady_clock::now();
-    pacer.AwaitFrame(loop);
-    // A frame is due every sixtieth of a second; the load would have had as long as the slow frame.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+    // A frame is due every sixtieth of a second, and this one was due when the slow frame ended; the load would have
+    // had a tenth of a second.
+    EXPECT_LE(AwaitAfter(300ms), 1ms);
+    EXPECT_EQ(frames, 1);
 }
 
-TEST_F(FramePacerTest, PlayRunsNoFramesBetweenDrawnOnes) {
-    EXPECT_EQ(UndrawnAfterASlowFrame(false), 0);
+TEST_F(FramePacerTest, PlayRunsNoFramesBetweenDrawnOnesAndKeepsToTheTimetable) {
+    pacer.AwaitFrame(loop);
+    // A late frame is not made up, and the next one is due a sixtieth of a second after it.
+    EXPECT_EQ(AwaitAfter(40ms), 0ms);
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(AwaitAfter(5ms), std::chrono::nanoseconds(1s) / 60 - 5ms);
+    EXPECT_EQ(frames, 0);
 }
 
 } // namespace

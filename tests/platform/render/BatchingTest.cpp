@@ -24,6 +24,20 @@ using Testing::IsColor;
 
 constexpr Bake::Art::Pixel White{255, 255, 255, 255};
 
+/// Whether `holds` comes true while the worker threads go on. On a slow machine, busy with other tests and under the
+/// sanitizers, that may take many seconds, so it has minutes; it returns as soon as it does.
+template <class Condition>
+bool Eventually(const Condition& holds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 class BatchingTest : public Testing::DrawingTest {
 protected:
     BatchingTest() : camera(&AddCamera()) {
@@ -255,9 +269,7 @@ TEST_F(BatchingTest, APictureUnpackedAheadLooksAsOneUnpackedWhenDrawnAndIsLetGo)
             hidden.Add<SpriteRenderer>().SetSprite(ahead);
             hidden.SetActive(false);
             EXPECT_EQ(UnpackPicturesAhead(hidden, spread), std::vector{texture});
-            for (int tries = 0; texture->IsUnpackingAhead() && tries < 1000; ++tries) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
+            ASSERT_TRUE(Eventually([&] { return !texture->IsUnpackingAhead(); }));
             ASSERT_TRUE(texture->IsUnpackedAhead());
 
             shown = {{Packed(stripes), {0, 0, side, side}}};
@@ -288,14 +300,13 @@ TEST_F(BatchingTest, APictureLetGoWhileItIsUnpackedAheadKeepsNothingOnceThatEnds
         const auto texture = std::dynamic_pointer_cast<const PackedTexture>(Packed(noise)->GetTexture());
         // Let go once a worker has begun it, which shows in its being under way still: one let go while it waits in
         // the queue, or after it ended, is simply not unpacked, and is asked for again a little later each time.
-        bool begun = false;
-        for (int tries = 0; !begun && tries < 200; ++tries) {
+        int tries = 0;
+        ASSERT_TRUE(Eventually([&] {
             PackedTexture::UnpackAhead(texture);
-            std::this_thread::sleep_for(std::chrono::milliseconds(tries % 10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(tries++ % 10));
             texture->DropUnpacked();
-            begun = texture->IsUnpackingAhead();
-        }
-        ASSERT_TRUE(begun);
+            return texture->IsUnpackingAhead();
+        }));
         EXPECT_FALSE(texture->IsUnpackedAhead());
 
         if (then == Then::Taken) {
@@ -305,10 +316,7 @@ TEST_F(BatchingTest, APictureLetGoWhileItIsUnpackedAheadKeepsNothingOnceThatEnds
         if (then == Then::AskedAgain) {
             PackedTexture::UnpackAhead(texture);
         }
-        for (int tries = 0; texture->IsUnpackingAhead() && tries < 1000; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_FALSE(texture->IsUnpackingAhead());
+        ASSERT_TRUE(Eventually([&] { return !texture->IsUnpackingAhead(); }));
         const bool wanted = then == Then::AskedAgain;
         EXPECT_EQ(texture->IsUnpackedAhead(), wanted);
         EXPECT_EQ(texture->TakeUnpacked().size(), wanted ? texture->StripCount() : 0);
@@ -552,9 +560,7 @@ TEST_F(BatchingTest, APictureWithADamagedStripIsLoggedAndStaysClearWhileTheOther
             pictures.push_back(std::dynamic_pointer_cast<const PackedTexture>(each.sprite->GetTexture()));
         }
         PackedTexture::UnpackAhead(pictures, spread);
-        for (int tries = 0; std::ranges::any_of(pictures, &PackedTexture::IsUnpackingAhead) && tries < 1000; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        ASSERT_TRUE(Eventually([&] { return std::ranges::none_of(pictures, &PackedTexture::IsUnpackingAhead); }));
         EXPECT_TRUE(pictures[1]->IsUnpackedAhead());
         shows();
     }
