@@ -13,6 +13,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// Where the pacer reads the time and waits for it: the machine's steady clock, unless its owner brings another.
+    /// It is not the frame loop's time source, which cannot be waited for, and may stand still between frames.
     class Timing {
     public:
         virtual ~Timing() = default;
@@ -24,6 +25,7 @@ public:
     FramePacer();
     /// On another clock, which must outlive the pacer.
     explicit FramePacer(const Timing& timing);
+    FramePacer(const Timing&& timing) = delete;
 
     /// Returns when the next drawn frame is due. Until then, a loop that is hurried runs undrawn ones, and for at least
     /// three times as long as the caller took over the last drawn frame, up to a tenth of a second.

@@ -299,11 +299,13 @@ TEST_F(BatchingTest, APictureLetGoWhileItIsUnpackedAheadKeepsNothingOnceThatEnds
     for (const Then then : {Then::Nothing, Then::AskedAgain, Then::Taken}) {
         const auto texture = std::dynamic_pointer_cast<const PackedTexture>(Packed(noise)->GetTexture());
         // Let go once a worker has begun it, which shows in its being under way still: one let go while it waits in
-        // the queue, or after it ended, is simply not unpacked, and is asked for again a little later each time.
+        // the queue is not unpacked, and one let go after it ended is thrown away, and either is asked for again. It is
+        // let go within a few milliseconds of its start, so that the rest of its strips take far longer than the steps
+        // below, which count on its being under way.
         int tries = 0;
         ASSERT_TRUE(Eventually([&] {
             PackedTexture::UnpackAhead(texture);
-            std::this_thread::sleep_for(std::chrono::milliseconds(tries++ % 10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(tries++ % 3));
             texture->DropUnpacked();
             return texture->IsUnpackingAhead();
         }));
