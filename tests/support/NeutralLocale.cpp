@@ -1,3 +1,5 @@
+#include "platform/services/device/SystemLanguage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +12,7 @@ namespace {
 class NeutralLocale final : public ::testing::Environment {
 public:
     void SetUp() override {
-        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        for (const char* variable : Platform::LocaleVariables) {
             unsetenv(variable);
         }
     }

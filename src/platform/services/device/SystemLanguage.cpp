@@ -17,7 +17,7 @@ static_assert(LocaleCodes.size() == static_cast<std::size_t>(SystemLanguage::Unk
 } // namespace
 
 SystemLanguage DeviceLanguage() {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    for (const char* variable : LocaleVariables) {
         if (const char* locale = std::getenv(variable); locale != nullptr && *locale != '\0') {
             return LanguageOfLocale(locale);
         }

@@ -2,6 +2,8 @@
 
 #include "platform/async/Enum.h"
 
+#include <array>
+
 namespace Platform {
 
 /// The languages that a device can be set to. Their numbers are stored: add new ones at the end.
@@ -56,6 +58,9 @@ NYRA_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Cata
           Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian,
           Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
           ChineseTraditional, Hindi, Unknown)
+
+/// The environment's names of the user's locale, in the order that they are looked at: the first that is set counts.
+inline constexpr std::array<const char*, 4> LocaleVariables{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
 
 /// The language of the user's locale.
 SystemLanguage DeviceLanguage();
